@@ -1,0 +1,44 @@
+#pragma once
+// The common file dialog: set InitDir, CancelError and Filter
+// ("desc|pattern|desc|pattern"), call ShowOpen or ShowSave, read FileName.
+// FileName is kept between uses of one object, so after a cancel it still
+// holds the previous choice. A cancel is reported as failure: the Show
+// calls return false (and, with CancelError set, the step-failing variants
+// fail the current step).
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace core {
+
+class FileDialog {
+public:
+    enum class Mode { Open, Save };
+
+    explicit FileDialog(QWidget* owner = nullptr) : owner_(owner) {}
+
+    QString InitDir;
+    bool CancelError = false;
+    QString Filter;
+    QString FileName;
+
+    // Shows the dialog; false when the user cancelled (FileName unchanged).
+    bool ShowOpen();
+    bool ShowSave();
+
+    // The Qt name filter for Filter ("JPEG (*.jpg);;BMP (*.bmp)").
+    QString qtFilter() const;
+
+    // Replaces the interactive dialog (tests): the chooser returns the chosen
+    // path, or nothing for a cancel.
+    using Chooser = std::function<std::optional<QString>(Mode, const FileDialog&)>;
+    static void setChooserForTesting(Chooser chooser);
+
+private:
+    bool show(Mode mode);
+    QWidget* owner_;
+};
+
+} // namespace core
