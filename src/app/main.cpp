@@ -1,7 +1,12 @@
+#include "app/suite.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Torvane"));
+    app::Suite suite;
+    suite.start();
+    return QApplication::exec();
 }

@@ -1,0 +1,114 @@
+// Start-up benchmark: time from the start of main() to the first window shown
+// (painted), and resident memory once the main window is idle. Runs either
+// the suite ("suite") or a minimal Qt main window of comparable size
+// ("minimal"); bench/run-startup.sh runs both and prints the ratios.
+#include "app/mainwindow.h"
+#include "app/startupwindow.h"
+#include "app/suite.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+QElapsedTimer clock_;
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Reports the first paint of a window, then (after `idleAfter`) the memory.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && onPaint_) {
+            auto call = std::move(onPaint_);
+            onPaint_ = nullptr;
+            call();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint_;
+};
+
+void reportMemoryWhenIdle()
+{
+    // Idle: every posted event of the shown window handled.
+    QTimer::singleShot(200, [] {
+        std::printf("rss_kib %ld\n", residentKiB());
+        QApplication::quit();
+    });
+}
+
+QMainWindow* minimalWindow()
+{
+    auto* window = new QMainWindow;
+    for (const char* title : {"Edit", "Tools", "Help"}) {
+        QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+        for (int i = 0; i < 6; ++i)
+            menu->addAction(QStringLiteral("Item %1").arg(i));
+    }
+    auto* client = new QWidget;
+    client->setFixedSize(648, 393);
+    for (int i = 0; i < 36; ++i) {
+        auto* label = new QLabel(QStringLiteral("Label %1").arg(i), client);
+        label->setGeometry(10 + (i % 4) * 160, 10 + (i / 4) * 40, 150, 20);
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto* edit = new QLineEdit(client);
+        edit->setGeometry(10 + (i % 4) * 160, 370 - (i / 4) * 0, 150, 20);
+    }
+    window->setCentralWidget(client);
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    clock_.start();
+    QApplication application(argc, argv);
+    const bool suiteMode = argc < 2 || qstrcmp(argv[1], "minimal") != 0;
+
+    const auto reportShown = [] { std::printf("shown_ms %.3f\n", clock_.nsecsElapsed() / 1e6); };
+
+    if (suiteMode) {
+        app::Suite suite;
+        suite.start();
+        FirstPaint firstPaint(reportShown);
+        suite.startupWindow()->installEventFilter(&firstPaint);
+        QObject::connect(&suite, &app::Suite::mainWindowShown, &suite, reportMemoryWhenIdle);
+        return QApplication::exec();
+    }
+
+    QMainWindow* window = minimalWindow();
+    FirstPaint firstPaint([&] {
+        reportShown();
+        reportMemoryWhenIdle();
+    });
+    window->installEventFilter(&firstPaint);
+    window->show();
+    const int status = QApplication::exec();
+    delete window;
+    return status;
+}

@@ -1,0 +1,56 @@
+#include "app/startupwindow.h"
+
+#include "app/artwork.h"
+#include "core/logic/twips.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace app {
+
+StartupWindow::StartupWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), timer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("loadanimation"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QSize size(core::twips(6510), core::twips(5130));
+    setFixedSize(size);
+
+    const QImage picture = startupPicture(size);
+    picture_ = QPixmap::fromImage(picture);
+    // White (255, 255, 255) is the colour key: those parts are see-through.
+    setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area(QPoint(0, 0), size);
+        area.moveCenter(screen->availableGeometry().center());
+        move(area.topLeft());
+    }
+
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &StartupWindow::tick);
+    timer_->start();
+}
+
+void StartupWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void StartupWindow::tick()
+{
+    ++ticks_;
+    if (ticks_ == 1) {
+        timer_->stop();
+        // The main window is shown before this one goes, so the program never
+        // passes through a moment without a visible window.
+        emit finished();
+        close();
+    }
+}
+
+} // namespace app

@@ -1,0 +1,242 @@
+// The suite's start-up, main window frame, about screens and tool launchers.
+#include "app/aboutscreen.h"
+#include "app/mainwindow.h"
+#include "app/startupwindow.h"
+#include "app/suite.h"
+#include "core/logic/colornumber.h"
+#include "core/logic/programfolder.h"
+#include "core/ui/colors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace app;
+
+namespace {
+
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+int visibleCount(const QString& name)
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += widget->objectName() == name && widget->isVisible();
+    return count;
+}
+
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QApplication::setQuitOnLastWindowClosed(false); }
+    void cleanup()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            widget->close();
+        QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                                 [](QWidget* w) { return w->isVisible(); }));
+        core::setProgramFolderForTesting({});
+    }
+
+    void startupGivesWayToMainWindowAfterOneTick()
+    {
+        Suite suite;
+        suite.start();
+        QPointer<StartupWindow> startup = suite.startupWindow();
+        QVERIFY(startup && startup->isVisible());
+        QCOMPARE(startup->objectName(), QStringLiteral("loadanimation"));
+        QVERIFY(startup->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(startup->Timer1()->interval(), 1000);
+        QVERIFY(!suite.mainWindow());
+
+        QSignalSpy shown(&suite, &Suite::mainWindowShown);
+        QVERIFY(shown.wait(3000));
+        QVERIFY(suite.mainWindow() && suite.mainWindow()->isVisible());
+        QTRY_VERIFY(!startup);
+    }
+
+    void mainWindowStartsWithoutDataFolder()
+    {
+        QTemporaryDir empty;
+        core::setProgramFolderForTesting(empty.path());
+        ToolWindows tools;
+        auto* window = new MainWindow(tools);
+        window->load();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Torvane 几何计算器 Elvar"));
+        window->close();
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        const auto row = [](const char* item, const char* caption, const char* shortcut, bool enabled = true) {
+            QTest::newRow(item) << QString::fromLatin1(item) << QString::fromUtf8(caption) << QString::fromLatin1(shortcut)
+                                << enabled;
+        };
+        row("cut", "Cut-text(1)(&T)", "");
+        row("copy", "Copy-text(1)(&C)", "");
+        row("paste", "Paste-text(1)(&P)", "");
+        row("delete", "Delete-text(1)(&D)", "");
+        row("clear", "Clear(&L)", "Shift+Del");
+        row("calculate", "Calculate(&A)", "Ctrl+A");
+        row("textboard", "Notepad(&N)...", "Ctrl+N");
+        row("calculator", "Calculator(&L)...", "Ctrl+L");
+        row("palette", "Palette(&E)...", "Ctrl+E");
+        row("rpc", "Regular Polygon Calculator(&R)...", "Ctrl+R");
+        row("fgc", "Function Grapher(&G)...", "Ctrl+G");
+        row("focus", "Focus(&F)...", "Ctrl+F", false);
+        row("options", "Options(&O)...", "Ctrl+O");
+        row("formulafor", "Formula(&F)...", "F1");
+        row("about", "About Torvane 几何计算器(&A)...", "");
+    }
+    void menuItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, enabled);
+        ToolWindows tools;
+        MainWindow window(tools);
+        window.load();
+        QAction* action = window.findChild<QAction*>(item);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut().toString(), shortcut);
+        QCOMPARE(action->isEnabled(), enabled);
+    }
+
+    void menusInOrder()
+    {
+        ToolWindows tools;
+        MainWindow window(tools);
+        QStringList menus;
+        for (QAction* menu : window.menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, (QStringList{"Edit(&E)", "Tools(&T)", "Help(&H)"}));
+        QStringList edit;
+        for (QAction* item : window.findChild<QMenu*>("edit")->actions())
+            edit << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+        QCOMPARE(edit, (QStringList{"cut", "copy", "paste", "delete", "-", "clear", "-", "calculate"}));
+    }
+
+    void launchersAtStart()
+    {
+        ToolWindows tools;
+        MainWindow window(tools);
+        window.load();
+        const auto label = [&](const char* name) { return window.findChild<QLabel*>(name); };
+        for (const char* name : {"callfocus", "callpalette", "callformula", "calltextboard", "callcalculator"}) {
+            QVERIFY2(label(name), name);
+            QCOMPARE(core::background(label(name)), core::toColor(core::colours::launcherGreen));
+        }
+        QCOMPARE(core::foreground(label("callfocus")), core::toColor(core::colours::grey));
+        QCOMPARE(label("SGregularpolygon")->text(), QStringLiteral("       Regular                Polygon"));
+        QCOMPARE(label("SGfunctiongraph")->text(), QStringLiteral("     Function     Grapher"));
+        QCOMPARE(core::foreground(label("SGregularpolygon")), core::toColor(core::colours::buttonText));
+    }
+
+    void aboutScreenKeys_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("geometry letter") << int(AboutKind::Geometry) << int(Qt::Key_A) << "a" << true;
+        QTest::newRow("geometry escape") << int(AboutKind::Geometry) << int(Qt::Key_Escape) << "\x1b" << true;
+        QTest::newRow("geometry arrow") << int(AboutKind::Geometry) << int(Qt::Key_Left) << "" << false;
+        QTest::newRow("geometry shift") << int(AboutKind::Geometry) << int(Qt::Key_Shift) << "" << false;
+        QTest::newRow("grapher arrow") << int(AboutKind::Grapher) << int(Qt::Key_Left) << "" << true;
+        QTest::newRow("grapher F5") << int(AboutKind::Grapher) << int(Qt::Key_F5) << "" << true;
+        QTest::newRow("notepad arrow") << int(AboutKind::Notepad) << int(Qt::Key_Down) << "" << false;
+        QTest::newRow("notepad digit") << int(AboutKind::Notepad) << int(Qt::Key_7) << "7" << true;
+    }
+    void aboutScreenKeys()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, closes);
+        QPointer<AboutScreen> screen = new AboutScreen(AboutKind(kind));
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(screen, &press);
+        if (closes) {
+            QTRY_VERIFY(!screen);
+        } else {
+            QVERIFY(screen && screen->isVisible());
+            delete screen;
+        }
+    }
+
+    void aboutScreenClosesOnClick()
+    {
+        ToolWindows tools;
+        MainWindow window(tools);
+        window.show();
+        window.action("about")->trigger();
+        QWidget* screen = topLevel("frmSplash");
+        QVERIFY(screen);
+        QVERIFY(screen->isModal());
+        QPointer<QWidget> guard(screen);
+        QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(30, 30));
+        QTRY_VERIFY(!guard);
+    }
+
+    void regularPolygonStaysSingleAndRestoresItsLauncher()
+    {
+        ToolWindows tools;
+        auto* window = new MainWindow(tools);
+        window->load();
+        window->show();
+        auto* launcher = window->findChild<QLabel*>("SGregularpolygon");
+        auto* marker = window->findChild<QWidget*>("lle(0)");
+        QTest::mouseClick(launcher, Qt::LeftButton);
+        window->action("rpc")->trigger();
+        QCOMPARE(visibleCount("frmRPC"), 1);
+        QCOMPARE(core::foreground(launcher), core::toColor(core::colours::highlight));
+        QVERIFY(marker->isVisible());
+
+        topLevel("frmRPC")->close();
+        QTRY_COMPARE(visibleCount("frmRPC"), 0);
+        QCOMPARE(core::foreground(launcher), core::toColor(core::colours::buttonText));
+        QVERIFY(!marker->isVisible());
+        window->close();
+    }
+
+    void toolOutlivesMainWindow()
+    {
+        ToolWindows tools;
+        QPointer<MainWindow> window = new MainWindow(tools);
+        window->load();
+        window->show();
+        window->action("rpc")->trigger();
+        window->close();
+        QTRY_VERIFY(!window);
+        QWidget* polygon = topLevel("frmRPC");
+        QVERIFY(polygon);
+        polygon->close();
+        QTRY_COMPARE(visibleCount("frmRPC"), 0);
+        QCOMPARE(visibleCount("frmmain"), 0);
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "tst_app.moc"
