@@ -1,0 +1,34 @@
+#pragma once
+// The result card: what it shows for the current figure, from plain values.
+#include "geometry/logic/calculation.h"
+#include "geometry/logic/catalogue.h"
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace geometry {
+
+struct CardInput {
+    Selection selection;
+    SlotInputs slotInputs;                       // texts and Sqr(x) states ("slots" is a Qt keyword)
+    std::array<QString, fieldCount> captions;    // main-window field captions, indexed by Field
+};
+
+struct CardLine {
+    QString name;  // "Square"
+    QString value; // caption of the named field, as it stands
+};
+
+struct Card {
+    QString title;        // lbltitle
+    QString picture;      // relative path "\Data\Image\Shape\..."
+    QStringList inputs;   // pr(i) texts
+    std::vector<CardLine> results; // l(i) / ll(i)
+    int height = 0;       // window height, twips
+    int frameHeight = 0;  // Shape1 height, twips
+};
+
+Card buildCard(const CardInput& input);
+
+} // namespace geometry
