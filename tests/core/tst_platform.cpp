@@ -1,0 +1,167 @@
+// Program folder paths, pictures, fonts, colours and the file dialog wrapper.
+#include "core/logic/colornumber.h"
+#include "core/logic/programfolder.h"
+#include "core/logic/twips.h"
+#include "core/ui/colors.h"
+#include "core/ui/filedialog.h"
+#include "core/ui/fonts.h"
+#include "core/ui/pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        core::setProgramFolderForTesting({});
+        core::FileDialog::setChooserForTesting({});
+    }
+
+    void dataNamesResolveWithoutRegardToCase_data()
+    {
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("lower asked, upper on disk") << "Data/Font/Verdana.ttf" << "\\Data\\Font\\verdana.ttf";
+        QTest::newRow("upper asked, lower on disk") << "Data/Font/verdana.ttf" << "\\Data\\Font\\Verdana.ttf";
+        QTest::newRow("cuboid picture") << "Data/Image/Shape/Cuboid-Cuboid.jpg" << "\\Data\\Image\\Shape\\cuboid-Cuboid.jpg";
+        QTest::newRow("folder case") << "Data/Image/Formula for/Formula for Sphere.jpg"
+                                     << "\\data\\image\\formula FOR\\Formula for Sphere.jpg";
+    }
+    void dataNamesResolveWithoutRegardToCase()
+    {
+        QFETCH(QString, onDisk);
+        QFETCH(QString, asked);
+        QTemporaryDir folder;
+        const QString full = folder.filePath(onDisk);
+        QVERIFY(QDir().mkpath(QFileInfo(full).path()));
+        QFile file(full);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        core::setProgramFolderForTesting(folder.path());
+        QCOMPARE(core::programPath(asked), full);
+    }
+
+    void missingNameKeepsItsSpelling()
+    {
+        QTemporaryDir folder;
+        core::setProgramFolderForTesting(folder.path());
+        QCOMPARE(core::programPath("\\Data\\Image\\LoadPicture.jpg"), folder.filePath("Data/Image/LoadPicture.jpg"));
+    }
+
+    void savedPictureOpensAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("jpeg") << "card.jpg" << QByteArray("jpeg");
+        QTest::newRow("bmp") << "card.bmp" << QByteArray("bmp");
+        QTest::newRow("png") << "card.PNG" << QByteArray("png");
+        QTest::newRow("other name written as bmp") << "card.pic" << QByteArray("bmp");
+    }
+    void savedPictureOpensAgain()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QTemporaryDir folder;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(10, 200, 30));
+        const QString path = folder.filePath(name);
+        QVERIFY(core::savePicture(picture, path));
+        QCOMPARE(QImageReader(path).format(), format);
+        const auto loaded = core::loadPicture(path);
+        QVERIFY(loaded);
+        QCOMPARE(loaded->size(), picture.size());
+        QVERIFY(qAbs(QColor(loaded->pixel(20, 15)).green() - 200) < 8);
+    }
+
+    void failedSaveLeavesOldFileUntouched()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("keep.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old bytes");
+        file.close();
+        QVERIFY(!core::savePicture(QImage(), path)); // nothing to write
+        QVERIFY(!core::savePicture(QImage(4, 4, QImage::Format_RGB32), folder.filePath("missing/dir/x.png")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old bytes"));
+    }
+
+    void unreadablePictureFails()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("not.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is not a picture");
+        file.close();
+        QVERIFY(!core::loadPicture(file.fileName()));
+        QVERIFY(!core::loadPicture(folder.filePath("absent.jpg")));
+        QVERIFY(!core::loadPicture(QString()));
+    }
+
+    void fileDialogKeepsFileNameOverCancel()
+    {
+        std::optional<QString> answer;
+        core::FileDialog::setChooserForTesting([&](core::FileDialog::Mode, const core::FileDialog&) { return answer; });
+        core::FileDialog cdl;
+        cdl.CancelError = true;
+        cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+        QVERIFY(!cdl.ShowSave());
+        QCOMPARE(cdl.FileName, QString());
+        answer = QStringLiteral("/tmp/first.png");
+        QVERIFY(cdl.ShowSave());
+        QCOMPARE(cdl.FileName, QStringLiteral("/tmp/first.png"));
+        answer.reset();
+        QVERIFY(!cdl.ShowOpen());
+        QCOMPARE(cdl.FileName, QStringLiteral("/tmp/first.png"));
+        QCOMPARE(cdl.qtFilter(), QStringLiteral("JPEG (*.jpg);;BMP (*.bmp);;PNG (*.png)"));
+    }
+
+    void coloursGoThroughThePalette()
+    {
+        QLabel label;
+        core::setForeground(&label, 16744576);
+        core::setBackground(&label, 16711680);
+        QCOMPARE(core::foreground(&label), QColor(128, 128, 255));
+        QCOMPARE(core::background(&label), QColor(0, 0, 255));
+        core::setForeground(&label, core::colours::buttonText);
+        QCOMPARE(core::foreground(&label), QApplication::palette().color(QPalette::ButtonText));
+        QCOMPARE(core::colours::buttonText, qint32(-2147483630));
+        QCOMPARE(core::systemColourIndex(-2147483626), 22);
+        QCOMPARE(core::rgbOf(8421504), (core::Rgb{128, 128, 128}));
+        QVERIFY(!core::rgbOf(-2147483630));
+    }
+
+    void twipsArePixelsTimesFifteen()
+    {
+        QCOMPARE(core::twips(9720), 648);
+        QCOMPARE(core::twips(15), 1);
+        QCOMPARE(core::twips(375), 25);
+        QCOMPARE(core::twips(0), 0);
+    }
+
+    void missingFacesFallBackToInstalledFonts()
+    {
+        QTemporaryDir empty;
+        core::setProgramFolderForTesting(empty.path());
+        QCOMPARE(core::registerFonts({"\\Data\\Font\\verdana.ttf"}), 0);
+        for (const QString& face : {core::segoeSemibold, core::verdana, QStringLiteral("宋体")}) {
+            const QFontInfo info(core::font(face, 12));
+            QVERIFY2(info.exactMatch() || !info.family().isEmpty(), qPrintable(face));
+        }
+        // Chinese text has glyphs through the substitutes.
+        const QFontMetrics metrics(core::font(QStringLiteral("宋体"), 12));
+        QVERIFY(metrics.inFont(QChar(0x51E0))); // 几
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
