@@ -1,0 +1,5 @@
+#include "draw.h"
+#include "pictures.h"
+namespace datagen {
+std::vector<Picture> formulaPictures() { return {}; }
+}
