@@ -97,13 +97,14 @@ public:
 
     // A conditional step: the branch runs when the test holds, and also when
     // the test itself fails. The branch's statements are steps of their own
-    // only if the branch runs them through this same runner.
+    // only if the branch runs them through this same runner; otherwise a
+    // failure ends the branch (never the handler) and the next step runs.
     template <class Test, class Branch> void when(Test&& test, Branch&& branch)
     {
         bool holds = true;
         (*this)([&] { holds = std::forward<Test>(test)(); });
         if (holds)
-            std::forward<Branch>(branch)();
+            (*this)(std::forward<Branch>(branch));
     }
 
     // As when(), with an else branch run only when the test completed and was false.
@@ -113,9 +114,9 @@ public:
         bool holds = true;
         (*this)([&] { holds = std::forward<Test>(test)(); });
         if (holds)
-            std::forward<Branch>(branch)();
+            (*this)(std::forward<Branch>(branch));
         else
-            std::forward<Otherwise>(otherwise)();
+            (*this)(std::forward<Otherwise>(otherwise));
     }
 
     int failures() const { return failures_; }
