@@ -1,0 +1,133 @@
+#pragma once
+// The geometry calculator's part of the main window: family launchers, the
+// input panel (lists, slot captions, slots, toggles), keypad, markers, the
+// calc / cleara pictures, the figure picture, title, result fields and note.
+// The main window frame (menus, tool launchers) owns the actions and the
+// callfocus label and hands them over; the panel drives their state.
+#include "geometry/logic/calculation.h"
+#include "geometry/logic/card.h"
+#include "geometry/logic/catalogue.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace geometry {
+
+// Controls of the frame that the geometry calculator drives.
+struct ShellControls {
+    QAction* cut = nullptr;
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    QAction* remove = nullptr; // menu item "delete"
+    QAction* clear = nullptr;
+    QAction* calculate = nullptr;
+    QAction* focus = nullptr;
+    QLabel* callfocus = nullptr;
+};
+
+// The left column of frmmain (twips): family launchers and the tool
+// launchers placed between them by the frame.
+namespace leftColumn {
+inline constexpr int launcherLeft = 60;
+inline constexpr int launcherWidth = 1035;
+inline constexpr int markerLeft = 1155; // marker lines le(i) / lle(i), 360 tall
+inline constexpr int groupPlaneTop = 60;     // Label21
+inline constexpr int groupSolidTop = 3000;   // Label1
+inline constexpr int groupHeight = 285;
+// Family launchers 0..7: top and height.
+inline constexpr int familyTops[8] = {375, 840, 1305, 3315, 3780, 4380, 4845, 5445};
+inline constexpr int familyHeights[8] = {405, 405, 405, 405, 540, 405, 540, 405};
+// Tool launchers SGregularpolygon, SGfunctiongraph.
+inline constexpr int toolTops[2] = {1770, 2370};
+inline constexpr int toolHeight = 540;
+} // namespace leftColumn
+
+class GeometryPanel : public QObject {
+    Q_OBJECT
+public:
+    // Builds the controls as children of `host` (frmmain's client area).
+    GeometryPanel(QWidget* host, const ShellControls& shell);
+    ~GeometryPanel() override;
+
+    // Steps 3 to 7 of the main window's load: figure picture, flags, first
+    // kind and method, title, Edit captions.
+    void load();
+
+    // Public operations of the main window.
+    void sv0(int n);
+    void txmod(int k);
+    void rptt();
+    void cstxs(int n);
+
+    // Selection (also run by the program: start-up, determination switch).
+    void selectFamily(int family);
+    void selectKind(int kind);
+    void selectMethod(int method);
+    Selection selection() const;
+
+    // Commands.
+    void calculateCommand();
+    void clearCommand();
+    void determinationSwitch();
+
+    // True when a field the Focus command looks at shows a result.
+    bool anyResultShown() const;
+    // What the result card needs from the window.
+    CardInput cardInput() const;
+
+    // The options dialog's slot alignment.
+    void setSlotAlignment(Qt::Alignment alignment);
+
+private:
+    struct Controls;
+
+    // Building (panel_build.cpp).
+    void buildLeftColumn();
+    void buildInputPanel();
+    void buildKeypad();
+    void buildResults();
+    void connectControls();
+
+    // Selection (panel_selection.cpp).
+    void onListChanged(QComboBox* list, int index);
+    void onListActivated(QComboBox* list, int index);
+    void runListHandling(QComboBox* list, int index);
+    void applyFamily(int family);
+    void applyKind(int kind);
+    void applyMethod(int method);
+    void applyRow(const MethodRow& row, bool methodChoice);
+    void highlightFamily(int family);
+    void showFamilyList(int family);
+    void showMethodList(int family, int kind);
+    void showPicture(int family, int kind);
+    QComboBox* methodListOf(int family, int kind) const;
+
+    // Slots, keypad and Edit commands (panel_slots.cpp).
+    void onSlotTextChanged(int slot);
+    void toggleSqr(int slot);
+    void toggleLock(int slot);
+    void keypadAppend(const QString& text);
+    void keypadBackSpace();
+    void cutCommand();
+    void copyCommand();
+    void pasteCommand();
+    void deleteCommand();
+    void setEditCaptions(int slot);
+
+    // Results (panel_calculation.cpp).
+    void invalidate();
+    void resetFields();
+    void setFocusAvailable(bool available);
+    void applyEffect(const Effect& effect);
+
+    Controls* c_;
+    ShellControls shell_;
+    QWidget* host_;
+};
+
+} // namespace geometry

@@ -1,0 +1,376 @@
+// Building the panel's widgets on the host and wiring their events.
+#include "geometry/ui/geometrypanel.h"
+#include "geometry/ui/panel_controls.h"
+
+#include "core/ui/clicklabel.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/pictures.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace geometry {
+
+using namespace panelColours;
+
+namespace {
+
+QString indexed(const char* name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+// Input panel (twips).
+constexpr int frameLeft = 1320, frameTop = 120, frameWidth = 3975;
+constexpr int listCaptionLeft = 1440, listCaptionWidth = 930;
+constexpr int listLeft = 2400, listWidth = 2415, listHeight = 360;
+constexpr int familyListTop = 180, methodListTop = 660;
+constexpr int slotLeft = 2400, slotWidth = 2415, slotHeight = 495;
+constexpr int toggleLeft = 4845, toggleWidth = 435, toggleHeight = 240;
+
+// Keypad and markers below the frame (twips).
+constexpr int keyRowTops[4] = {3795, 4200, 4605, 5010};
+constexpr int keyColumnLefts[3] = {2400, 3180, 3960};
+constexpr int keyWidth = 720, keyHeight = 375;
+constexpr int markerLeft = 4920, markerSize = 195;
+constexpr int targetLeft = 4845, targetSize = 345;
+constexpr int pictureLeft = 1380, pictureWidth = 915, pictureHeight = 780;
+constexpr int clearTop = 3795, calcTop = 4605;
+
+// Right half (twips).
+constexpr int boardLeft = 5400, boardTop = 120, boardWidth = 4215, boardHeight = 2550;
+constexpr int picLeft = 6300, picTop = 240, picWidth = 2415, picHeight = 2295;
+constexpr int resultLeft = 5400, resultWidth = 4200, resultHeight = 375;
+constexpr int titleTop = 2880, titleHeight = 390;
+constexpr int noteTop = 5280, noteHeight = 270;
+
+core::ClickLabel* pictureButton(QWidget* host, const QString& name, const QString& file, const QString& text)
+{
+    auto* label = new core::ClickLabel(host);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    core::place(label, pictureLeft, 0, pictureWidth, pictureHeight);
+    if (auto picture = core::loadDataPicture(file)) {
+        label->setPixmap(QPixmap::fromImage(
+            picture->scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    } else {
+        label->setText(text);
+        label->setFont(core::font(core::segoeSemibold, 10.5, true));
+        core::setForeground(label, selected);
+    }
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace
+
+void GeometryPanel::buildLeftColumn()
+{
+    auto groupLabel = [this](const char* name, const char* text, int top) {
+        auto* label = new QLabel(QString::fromLatin1(text), host_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(core::font(core::segoeSemibold, 9, true));
+        label->setAlignment(Qt::AlignCenter);
+        core::setTransparent(label);
+        core::place(label, 0, top, leftColumn::markerLeft + 45, leftColumn::groupHeight);
+        return label;
+    };
+    c_->Label21 = groupLabel("Label21", "Plane Geometry", leftColumn::groupPlaneTop);
+    c_->Label1 = groupLabel("Label1", "Solid Geometry", leftColumn::groupSolidTop);
+
+    const auto& families = catalogue();
+    for (int i = 0; i < familyCount; ++i) {
+        auto* launcher = new core::ClickLabel(families[size_t(i)].launcherCaption, host_);
+        launcher->setObjectName(families[size_t(i)].launcher);
+        launcher->setWordWrap(true);
+        launcher->setAlignment(Qt::AlignCenter);
+        launcher->setFont(core::font(core::segoeSemibold, 9, true));
+        core::setBackground(launcher, launcherBack);
+        core::setForeground(launcher, i == 0 ? selected : buttonText);
+        core::place(launcher, leftColumn::launcherLeft, leftColumn::familyTops[i], leftColumn::launcherWidth,
+                    leftColumn::familyHeights[i]);
+        launcher->setCursor(Qt::PointingHandCursor);
+        c_->launchers[size_t(i)] = launcher;
+
+        auto* line = new QFrame(host_);
+        line->setObjectName(indexed("le", i));
+        core::setBackground(line, marker);
+        line->setAutoFillBackground(true);
+        const int top = leftColumn::familyTops[i] + (leftColumn::familyHeights[i] - 360) / 2;
+        core::place(line, leftColumn::markerLeft, top, 30, 360);
+        line->setVisible(i == 0);
+        c_->le[size_t(i)] = line;
+    }
+}
+
+void GeometryPanel::buildInputPanel()
+{
+    c_->Shape2 = new QFrame(host_);
+    c_->Shape2->setObjectName(QStringLiteral("Shape2"));
+    c_->Shape2->setFrameShape(QFrame::Box);
+    c_->Shape2->setFrameShadow(QFrame::Plain);
+    c_->Shape2->setLineWidth(1);
+    core::setForeground(c_->Shape2, selected);
+    c_->Shape2->setAutoFillBackground(false);
+    core::place(c_->Shape2, frameLeft, frameTop, frameWidth, frameHeights[1]);
+
+    auto listCaption = [this](const char* name, const char* text, int top) {
+        auto* label = new QLabel(QString::fromLatin1(text), host_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(core::font(core::segoeSemibold, 10.5, true));
+        core::setForeground(label, slotText);
+        core::setTransparent(label);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        core::place(label, listCaptionLeft, top, listCaptionWidth, listHeight);
+        return label;
+    };
+    c_->Label14 = listCaption("Label14", "Type*", familyListTop);
+    c_->Label7 = listCaption("Label7", "Method*", methodListTop);
+
+    const auto& families = catalogue();
+    for (int f = 0; f < familyCount; ++f) {
+        const FamilyRow& family = families[size_t(f)];
+        auto* list = new QComboBox(host_);
+        list->setObjectName(family.familyList);
+        for (const KindRow& kind : family.kinds)
+            list->addItem(kind.entry);
+        list->setFont(core::font(core::segoeSemibold, 9.75, true));
+        core::setBackground(list, familyListBack);
+        core::place(list, listLeft, familyListTop, listWidth, listHeight);
+        list->setVisible(f == 0);
+        c_->familyLists[size_t(f)] = list;
+        for (const KindRow& kind : family.kinds) {
+            auto* methods = new QComboBox(host_);
+            methods->setObjectName(kind.methodList);
+            for (const MethodRow& method : kind.methods)
+                methods->addItem(method.entry);
+            methods->setFont(core::font(core::segoeSemibold, 9, true));
+            core::setBackground(methods, methodListBack);
+            core::place(methods, listLeft, methodListTop, listWidth, listHeight);
+            methods->setVisible(f == 0 && &kind == &family.kinds.front());
+            c_->methodLists[kind.methodList] = methods;
+        }
+    }
+
+    for (const CaptionInfo& info : captionTable()) {
+        auto* label = new QLabel(info.initialText, host_);
+        label->setObjectName(info.name);
+        core::setForeground(label, slotText);
+        core::setTransparent(label);
+        label->setWordWrap(info.caption == Caption::Label0bb);
+        c_->captions[size_t(info.caption)] = label;
+        label->hide();
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new SlotEdit(host_);
+        box->setObjectName(indexed("Text", i));
+        box->setFont(core::font(core::segoeSemibold, 14.25, true));
+        core::setForeground(box, slotText);
+        core::setBackground(box, slotBack);
+        box->setDragEnabled(true);
+        box->setAcceptDrops(true);
+        core::place(box, slotLeft, slotTops[size_t(i)], slotWidth, slotHeight);
+        c_->Text[size_t(i)] = box;
+
+        auto toggle = [this](const char* name, int i, const char* text, int top) {
+            auto* label = new core::ClickLabel(QString::fromLatin1(text), host_);
+            label->setObjectName(indexed(name, i));
+            label->setFont(core::font(core::segoeSemibold, 7.5, true));
+            core::setForeground(label, toggleOff);
+            core::setTransparent(label);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            core::place(label, toggleLeft, top, toggleWidth, toggleHeight);
+            label->setCursor(Qt::PointingHandCursor);
+            return label;
+        };
+        c_->cstx[size_t(i)] = toggle("cstx", i, "Sqr(x)", slotTops[size_t(i)]);
+        c_->lktx[size_t(i)] = toggle("lktx", i, "Lock", slotTops[size_t(i)] + 255);
+    }
+    c_->Text[3]->hide();
+    c_->cstx[3]->hide();
+    c_->lktx[3]->hide();
+}
+
+void GeometryPanel::buildKeypad()
+{
+    auto keyButton = [this](const QString& name, const QString& caption, int row, int column) {
+        auto* button = new QPushButton(caption, host_);
+        button->setObjectName(name);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFont(core::font(core::segoeSemibold, 12, true));
+        core::place(button, keyColumnLefts[column], keyRowTops[row], keyWidth, keyHeight);
+        return button;
+    };
+    // 7 8 9 / 4 5 6 / 1 2 3 / . 0 BackSpace
+    for (int d = 0; d < 10; ++d) {
+        const int row = d == 0 ? 3 : 2 - (d - 1) / 3;
+        const int column = d == 0 ? 1 : (d - 1) % 3;
+        auto* button = keyButton(indexed("key", d), QString::number(d), row, column);
+        core::setForeground(button, keyText);
+        core::setBackground(button, keyBack);
+        c_->key[size_t(d)] = button;
+    }
+    c_->keypoint = keyButton(QStringLiteral("keypoint"), QStringLiteral("."), 3, 0);
+    core::setForeground(c_->keypoint, keyText);
+    core::setBackground(c_->keypoint, keyBack);
+    c_->BackSpace = keyButton(QStringLiteral("BackSpace"), QStringLiteral("/"), 3, 2);
+    core::setBackground(c_->BackSpace, backSpaceBack);
+
+    // Slot markers in a column beside the keypad, joined by short lines.
+    for (int i = 0; i < 4; ++i) {
+        const int top = keyRowTops[i] + (keyHeight - markerSize) / 2;
+        auto* shape = new QFrame(host_);
+        shape->setObjectName(indexed("SL", i));
+        shape->setFrameShape(QFrame::Box);
+        shape->setFrameShadow(QFrame::Plain);
+        core::setForeground(shape, selected);
+        core::setBackground(shape, markerFill);
+        shape->setAutoFillBackground(i == 0);
+        core::place(shape, markerLeft, top, markerSize, markerSize);
+        c_->SL[size_t(i)] = shape;
+
+        auto* target = new core::ClickLabel(host_);
+        target->setObjectName(indexed("SV", i));
+        core::setTransparent(target);
+        core::place(target, targetLeft, top - (targetSize - markerSize) / 2, targetSize, targetSize);
+        target->setCursor(Qt::PointingHandCursor);
+        c_->SV[size_t(i)] = target;
+    }
+    const char* lineNames[3] = {"Line7", "Line8", "Line9"};
+    for (int i = 0; i < 3; ++i) {
+        auto* line = new QFrame(host_);
+        line->setObjectName(QString::fromLatin1(lineNames[i]));
+        core::setBackground(line, selected);
+        line->setAutoFillBackground(true);
+        const int top = keyRowTops[i] + (keyHeight + markerSize) / 2;
+        const int bottom = keyRowTops[i + 1] + (keyHeight - markerSize) / 2;
+        core::place(line, markerLeft + markerSize / 2 - 7, top, 15, bottom - top);
+        c_->lines[size_t(i)] = line;
+    }
+    for (core::ClickLabel* target : c_->SV)
+        target->raise();
+
+    c_->cleara = pictureButton(host_, QStringLiteral("cleara"), QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
+                               QStringLiteral("Clear"));
+    core::place(c_->cleara, pictureLeft, clearTop);
+    c_->calc = pictureButton(host_, QStringLiteral("calc"), QStringLiteral("\\Data\\Image\\Button\\calc.png"),
+                             QStringLiteral("Calculate"));
+    core::place(c_->calc, pictureLeft, calcTop);
+}
+
+void GeometryPanel::buildResults()
+{
+    c_->board = new QFrame(host_);
+    c_->board->setObjectName(QStringLiteral("board"));
+    core::setBackground(c_->board, white);
+    c_->board->setAutoFillBackground(true);
+    core::place(c_->board, boardLeft, boardTop, boardWidth, boardHeight);
+
+    c_->labelsample = new QLabel(QStringLiteral("Sample:"), host_);
+    c_->labelsample->setObjectName(QStringLiteral("labelsample"));
+    c_->labelsample->setFont(core::font(core::segoeSemibold, 9, true));
+    core::setTransparent(c_->labelsample);
+    core::place(c_->labelsample, boardLeft + 60, boardTop + 60, picLeft - boardLeft - 90, 300);
+
+    c_->pic = new QLabel(host_);
+    c_->pic->setObjectName(QStringLiteral("pic"));
+    c_->pic->setAlignment(Qt::AlignCenter);
+    core::setTransparent(c_->pic);
+    core::place(c_->pic, picLeft, picTop, picWidth, picHeight);
+
+    c_->labelv = new QLabel(host_);
+    c_->labelv->setObjectName(QStringLiteral("labelv"));
+    c_->labelv->setAlignment(Qt::AlignCenter);
+    c_->labelv->setFont(core::font(core::segoeSemibold, 12, true));
+    core::setBackground(c_->labelv, titleBack);
+    core::place(c_->labelv, resultLeft, titleTop, resultWidth, titleHeight);
+
+    for (const FieldInfo& info : fieldTable()) {
+        QLabel* label = nullptr;
+        if (info.field == Field::labeldetermine) {
+            c_->labeldetermine = new core::ClickLabel(host_);
+            c_->labeldetermine->setCursor(Qt::PointingHandCursor);
+            label = c_->labeldetermine;
+        } else {
+            label = new QLabel(host_);
+        }
+        label->setObjectName(info.name);
+        label->setText(info.initialCaption);
+        label->setToolTip(info.tooltip());
+        label->setFont(core::font(core::verdana, 14.25));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setIndent(4);
+        core::setBackground(label, info.background);
+        core::place(label, resultLeft, resultRowTops[0], resultWidth, resultHeight);
+        label->hide();
+        c_->fields[size_t(info.field)] = label;
+    }
+
+    c_->labelattention = new QLabel(host_);
+    c_->labelattention->setObjectName(QStringLiteral("labelattention"));
+    c_->labelattention->setAlignment(Qt::AlignCenter);
+    c_->labelattention->setFont(core::font(core::segoeSemibold, 9, true));
+    core::setForeground(c_->labelattention, black);
+    core::setTransparent(c_->labelattention);
+    core::place(c_->labelattention, resultLeft, noteTop, resultWidth, noteHeight);
+    c_->labelattention->hide();
+
+    // The frame and the board stand behind everything else.
+    c_->board->lower();
+    c_->Shape2->lower();
+}
+
+void GeometryPanel::connectControls()
+{
+    for (int i = 0; i < familyCount; ++i)
+        connect(c_->launchers[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { selectFamily(i); });
+
+    auto connectList = [this](QComboBox* list) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list](int index) { onListChanged(list, index); });
+        connect(list, &QComboBox::activated, this, [this, list](int index) { onListActivated(list, index); });
+    };
+    for (QComboBox* list : c_->familyLists)
+        connectList(list);
+    for (auto& [name, list] : c_->methodLists)
+        connectList(list);
+
+    for (int i = 0; i < 4; ++i) {
+        SlotEdit* box = c_->Text[size_t(i)];
+        connect(box, &SlotEdit::pressed, this, [this, i] { sv0(i); });
+        connect(box, &SlotEdit::enterPressed, this, &GeometryPanel::calculateCommand);
+        connect(box, &QLineEdit::textChanged, this, [this, i] { onSlotTextChanged(i); });
+        connect(c_->SV[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { sv0(i); });
+        connect(c_->cstx[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { toggleSqr(i); });
+        connect(c_->lktx[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { toggleLock(i); });
+    }
+    for (int d = 0; d < 10; ++d)
+        connect(c_->key[size_t(d)], &QPushButton::clicked, this, [this, d] { keypadAppend(QString::number(d)); });
+    connect(c_->keypoint, &QPushButton::clicked, this, [this] { keypadAppend(QStringLiteral(".")); });
+    connect(c_->BackSpace, &QPushButton::clicked, this, &GeometryPanel::keypadBackSpace);
+
+    connect(c_->calc, &core::ClickLabel::clicked, this, &GeometryPanel::calculateCommand);
+    connect(c_->cleara, &core::ClickLabel::clicked, this, &GeometryPanel::clearCommand);
+    connect(c_->labeldetermine, &core::ClickLabel::clicked, this, &GeometryPanel::determinationSwitch);
+
+    if (shell_.cut)
+        connect(shell_.cut, &QAction::triggered, this, &GeometryPanel::cutCommand);
+    if (shell_.copy)
+        connect(shell_.copy, &QAction::triggered, this, &GeometryPanel::copyCommand);
+    if (shell_.paste)
+        connect(shell_.paste, &QAction::triggered, this, &GeometryPanel::pasteCommand);
+    if (shell_.remove)
+        connect(shell_.remove, &QAction::triggered, this, &GeometryPanel::deleteCommand);
+    if (shell_.clear)
+        connect(shell_.clear, &QAction::triggered, this, &GeometryPanel::clearCommand);
+    if (shell_.calculate)
+        connect(shell_.calculate, &QAction::triggered, this, &GeometryPanel::calculateCommand);
+}
+
+} // namespace geometry

@@ -1,0 +1,118 @@
+#pragma once
+// The widgets of the geometry panel and the input slot box. Private to the
+// panel's source files.
+#include "geometry/logic/catalogue.h"
+#include "geometry/ui/geometrypanel.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <array>
+#include <map>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace core {
+class ClickLabel;
+}
+
+namespace geometry {
+
+// An input slot: a line edit that reports mouse presses (the active slot
+// follows clicks, not keyboard focus), runs Enter as a command and limits
+// typing, and only typing, to 14 characters.
+class SlotEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int typingLimit = 14;
+    explicit SlotEdit(QWidget* parent) : QLineEdit(parent) {}
+
+signals:
+    void pressed();
+    void enterPressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    bool roomFor(const QString& typed) const;
+};
+
+struct GeometryPanel::Controls {
+    // Left column.
+    QLabel* Label21 = nullptr;
+    QLabel* Label1 = nullptr;
+    std::array<core::ClickLabel*, familyCount> launchers{};
+    std::array<QFrame*, familyCount> le{};
+
+    // Input panel.
+    QFrame* Shape2 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label7 = nullptr;
+    std::array<QComboBox*, familyCount> familyLists{};
+    std::map<QString, QComboBox*> methodLists; // by objectName
+    std::array<QLabel*, captionCount> captions{};
+    std::array<SlotEdit*, 4> Text{};
+    std::array<core::ClickLabel*, 4> cstx{};
+    std::array<core::ClickLabel*, 4> lktx{};
+    std::array<bool, 4> sqrflag{};
+    std::array<bool, 4> lockflag{};
+
+    // Keypad, markers, command pictures.
+    std::array<QPushButton*, 10> key{};
+    QPushButton* keypoint = nullptr;
+    QPushButton* BackSpace = nullptr;
+    std::array<QFrame*, 4> SL{};
+    std::array<core::ClickLabel*, 4> SV{};
+    std::array<QFrame*, 3> lines{}; // Line7, Line8, Line9
+    core::ClickLabel* calc = nullptr;
+    core::ClickLabel* cleara = nullptr;
+
+    // Right half.
+    QFrame* board = nullptr;
+    QLabel* labelsample = nullptr;
+    QLabel* pic = nullptr;
+    QLabel* labelv = nullptr;
+    std::array<QLabel*, fieldCount> fields{};
+    core::ClickLabel* labeldetermine = nullptr;
+    QLabel* labelattention = nullptr;
+
+    // State that is not held by the widgets themselves.
+    int family = 0;
+    int activeSlot = 0;
+    // The list whose index change has just been handled; the activation
+    // that follows it must not run the handling a second time.
+    QPointer<QComboBox> changedList;
+
+    QLabel* field(Field f) const { return fields[size_t(f)]; }
+    QLabel* caption(Caption c) const { return captions[size_t(c)]; }
+};
+
+// Colour numbers of the panel.
+namespace panelColours {
+inline constexpr qint32 launcherBack = 16761024;
+inline constexpr qint32 selected = 16744576;
+inline constexpr qint32 buttonText = -2147483630;
+inline constexpr qint32 marker = 16711680;
+inline constexpr qint32 familyListBack = 16353682;
+inline constexpr qint32 methodListBack = 16761024;
+inline constexpr qint32 slotText = 16744576;
+inline constexpr qint32 slotBack = -2147483644;
+inline constexpr qint32 toggleOff = 8421504;
+inline constexpr qint32 toggleOn = 16711680;
+inline constexpr qint32 markerFill = 16761024;
+inline constexpr qint32 keyText = 16777215;
+inline constexpr qint32 keyBack = 16744576;
+inline constexpr qint32 backSpaceBack = 14737632;
+inline constexpr qint32 white = 16777215;
+inline constexpr qint32 titleBack = 16761024;
+inline constexpr qint32 black = 0;
+inline constexpr qint32 focusGrey = 8421504;
+} // namespace panelColours
+
+} // namespace geometry

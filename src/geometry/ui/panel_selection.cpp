@@ -1,0 +1,238 @@
+// Family, kind and method selection: applying catalogue rows to the window.
+#include "geometry/ui/geometrypanel.h"
+#include "geometry/ui/panel_controls.h"
+
+#include "core/logic/twips.h"
+#include "core/ui/clicklabel.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/pictures.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+namespace geometry {
+
+namespace {
+constexpr int captionRight = 2370; // slot captions end before the slots (left 2400)
+constexpr int resultLeft = 5400, resultWidth = 4200, resultHeight = 375;
+
+void setIndexQuietly(QComboBox* list, int index)
+{
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index);
+}
+} // namespace
+
+Selection GeometryPanel::selection() const
+{
+    Selection s;
+    s.family = c_->family;
+    s.kind = std::max(0, c_->familyLists[size_t(s.family)]->currentIndex());
+    if (QComboBox* methods = methodListOf(s.family, s.kind))
+        s.method = std::max(0, methods->currentIndex());
+    return s;
+}
+
+QComboBox* GeometryPanel::methodListOf(int familyIndex, int kind) const
+{
+    if (familyIndex < 0 || familyIndex >= familyCount)
+        return nullptr;
+    const auto& kinds = catalogue()[size_t(familyIndex)].kinds;
+    if (kind < 0 || kind >= int(kinds.size()))
+        return nullptr;
+    auto found = c_->methodLists.find(kinds[size_t(kind)].methodList);
+    return found == c_->methodLists.end() ? nullptr : found->second;
+}
+
+void GeometryPanel::selectFamily(int familyIndex)
+{
+    if (familyIndex < 0 || familyIndex >= familyCount)
+        return;
+    applyFamily(familyIndex);
+}
+
+void GeometryPanel::selectKind(int kind)
+{
+    QComboBox* list = c_->familyLists[size_t(c_->family)];
+    if (kind < 0 || kind >= list->count())
+        return;
+    setIndexQuietly(list, kind);
+    if (catalogue()[size_t(c_->family)].familyListHandlesSelection)
+        applyKind(kind);
+}
+
+void GeometryPanel::selectMethod(int method)
+{
+    const Selection current = selection();
+    QComboBox* list = methodListOf(current.family, current.kind);
+    if (!list || method < 0 || method >= list->count())
+        return;
+    setIndexQuietly(list, method);
+    if (kindRow(current).methodListHandlesSelection)
+        applyMethod(method);
+}
+
+// A list's index changed (by the user or by the program): run its handling.
+// The activation that follows a user's choice must not run it again.
+void GeometryPanel::onListChanged(QComboBox* list, int index)
+{
+    c_->changedList = list;
+    QMetaObject::invokeMethod(
+        this, [this] { c_->changedList = nullptr; }, Qt::QueuedConnection);
+    runListHandling(list, index);
+}
+
+// The user chose an entry; choosing the entry already selected runs the
+// handling too.
+void GeometryPanel::onListActivated(QComboBox* list, int index)
+{
+    if (c_->changedList == list) {
+        c_->changedList = nullptr;
+        return;
+    }
+    if (list->currentIndex() != index) {
+        list->setCurrentIndex(index);
+        return;
+    }
+    runListHandling(list, index);
+}
+
+void GeometryPanel::runListHandling(QComboBox* list, int index)
+{
+    if (index < 0)
+        return;
+    const FamilyRow& familyRow = catalogue()[size_t(c_->family)];
+    if (list == c_->familyLists[size_t(c_->family)]) {
+        if (familyRow.familyListHandlesSelection && index < int(familyRow.kinds.size()))
+            applyKind(index);
+        return;
+    }
+    const Selection current = selection();
+    if (list == methodListOf(current.family, current.kind) && kindRow(current).methodListHandlesSelection
+        && index < int(kindRow(current).methods.size()))
+        applyMethod(index);
+}
+
+void GeometryPanel::applyFamily(int familyIndex)
+{
+    c_->family = familyIndex;
+    sv0(0);
+    c_->Text[0]->setFocus(Qt::OtherFocusReason);
+    highlightFamily(familyIndex);
+    showPicture(familyIndex, 0);
+    showFamilyList(familyIndex);
+    showMethodList(familyIndex, 0);
+    const Selection first{familyIndex, 0, 0};
+    applyRow(methodRow(first), false);
+    c_->labelv->setText(kindTitle(first));
+    rptt();
+    resetFields();
+}
+
+void GeometryPanel::applyKind(int kind)
+{
+    const Selection first{c_->family, kind, 0};
+    showPicture(c_->family, kind);
+    c_->labelv->setText(kindTitle(first));
+    showMethodList(c_->family, kind);
+    applyRow(methodRow(first), false);
+    rptt();
+    resetFields();
+}
+
+void GeometryPanel::applyMethod(int method)
+{
+    Selection chosen = selection();
+    chosen.method = method;
+    applyRow(methodRow(chosen), true);
+    c_->labelv->setText(kindTitle(chosen));
+    rptt();
+    resetFields();
+}
+
+void GeometryPanel::highlightFamily(int familyIndex)
+{
+    for (int i = 0; i < familyCount; ++i) {
+        core::setForeground(c_->launchers[size_t(i)],
+                            i == familyIndex ? panelColours::selected : panelColours::buttonText);
+        c_->le[size_t(i)]->setVisible(i == familyIndex);
+    }
+}
+
+void GeometryPanel::showFamilyList(int familyIndex)
+{
+    for (int i = 0; i < familyCount; ++i) {
+        QComboBox* list = c_->familyLists[size_t(i)];
+        if (i == familyIndex)
+            setIndexQuietly(list, 0);
+        list->setVisible(i == familyIndex);
+    }
+}
+
+void GeometryPanel::showMethodList(int familyIndex, int kind)
+{
+    QComboBox* shown = methodListOf(familyIndex, kind);
+    for (auto& [name, list] : c_->methodLists) {
+        setIndexQuietly(list, 0);
+        list->setVisible(list == shown);
+    }
+}
+
+void GeometryPanel::showPicture(int familyIndex, int kind)
+{
+    // A picture that cannot be read leaves the previous one in place.
+    const auto picture = core::loadDataPicture(picturePath(familyIndex, kind));
+    if (!picture)
+        return;
+    QImage image = *picture;
+    if (image.width() > c_->pic->width() || image.height() > c_->pic->height())
+        image = image.scaled(c_->pic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    c_->pic->setPixmap(QPixmap::fromImage(image));
+}
+
+void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
+{
+    txmod(4 - row.slotCount());
+
+    std::array<bool, captionCount> used{};
+    for (const SlotCaption& slotCaption : row.slotCaptions) {
+        QLabel* label = c_->caption(slotCaption.caption);
+        const int left = captionInfo(slotCaption.caption).left;
+        label->setText(slotCaption.text);
+        label->setFont(core::font(core::segoeSemibold, slotCaption.pointSize, true));
+        const int width = core::twips(captionRight - left);
+        const int height = label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
+        label->setGeometry(core::twips(left), core::twips(slotCaption.top), width, height);
+        label->show();
+        used[size_t(slotCaption.caption)] = true;
+    }
+    for (int i = 0; i < captionCount; ++i)
+        if (!used[size_t(i)])
+            c_->captions[size_t(i)]->hide();
+
+    std::array<bool, fieldCount> shown{};
+    for (size_t row_ = 0; row_ < row.results.size() && row_ < resultRowTops.size(); ++row_) {
+        QLabel* label = c_->field(row.results[row_]);
+        label->setGeometry(core::twips(resultLeft), core::twips(resultRowTops[row_]), core::twips(resultWidth),
+                           core::twips(resultHeight));
+        label->show();
+        shown[size_t(row.results[row_])] = true;
+    }
+    for (int i = 0; i < fieldCount; ++i)
+        if (!shown[size_t(i)])
+            c_->fields[size_t(i)]->hide();
+
+    if (row.note && !(methodChoice && row.noteHiddenOnMethodChoice)) {
+        c_->labelattention->setText(*row.note);
+        c_->labelattention->show();
+    } else {
+        c_->labelattention->hide();
+    }
+}
+
+} // namespace geometry

@@ -1,0 +1,57 @@
+#include "geometry/ui/panel_controls.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace geometry {
+
+namespace {
+bool isTypedText(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar ch : text)
+        if (!ch.isPrint())
+            return false;
+    return true;
+}
+} // namespace
+
+bool SlotEdit::roomFor(const QString& typed) const
+{
+    const qsizetype kept = text().size() - selectedText().size();
+    return kept + typed.size() <= typingLimit;
+}
+
+void SlotEdit::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed();
+    QLineEdit::mousePressEvent(event);
+}
+
+void SlotEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!isReadOnly() && !shortcut && isTypedText(event->text()) && !roomFor(event->text())) {
+        event->accept(); // typing beyond the limit is refused
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SlotEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!isReadOnly() && !event->commitString().isEmpty() && !roomFor(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+} // namespace geometry
