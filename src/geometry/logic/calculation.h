@@ -1,0 +1,62 @@
+#pragma once
+// The calculation command: from the selection and the four slots to an ordered
+// list of effects on the window. Each rule step is an independent step: a step
+// that fails contributes no effect, so its field keeps what it showed.
+#include "geometry/logic/catalogue.h"
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace geometry {
+
+struct SlotInput {
+    QString text;
+    bool sqr = false; // Sqr(x) flag
+};
+using SlotInputs = std::array<SlotInput, 4>;
+
+struct Effect {
+    enum class Kind {
+        SetTitle,   // title <- text
+        SetField,   // field <- text (prefix and number text already joined)
+        ResetField, // field <- its initial caption
+        WriteSlot,  // slot's text <- text; the window runs its text-change handling
+    };
+    Kind kind;
+    Field field = Field::labelsquare; // SetField, ResetField
+    int slot = 0;                      // WriteSlot (0-based)
+    QString text;                      // SetTitle, SetField, WriteSlot
+
+    static Effect title(QString text) { return {Kind::SetTitle, Field::labelsquare, 0, std::move(text)}; }
+    static Effect set(Field field, QString text) { return {Kind::SetField, field, 0, std::move(text)}; }
+    static Effect reset(Field field) { return {Kind::ResetField, field, 0, {}}; }
+    static Effect writeSlot(int slot, QString text) { return {Kind::WriteSlot, Field::labelsquare, slot, std::move(text)}; }
+    friend bool operator==(const Effect&, const Effect&) = default;
+};
+
+// The slot values x1..x4: lenient reading, square root when Sqr(x) is on; a
+// reading that fails (or a negative under the root) gives 0.
+std::array<double, 4> slotValues(const SlotInputs& inputs);
+
+// The rules of the selected family, in order (steps 1 and 2 of the command).
+std::vector<Effect> calculate(const Selection& selection, const SlotInputs& inputs);
+
+// Completion: the Focus command becomes available unless the title begins with "Not".
+bool completesWithFocus(const QString& title);
+
+// The determination switch: the family list entry a click on the
+// determination field selects (family index, kind), or nothing.
+struct KindChoice {
+    int family;
+    int kind;
+};
+std::optional<KindChoice> determinationSwitch(const QString& determineCaption);
+
+// The fields whose non-initial caption makes the invalidation reset all
+// fifteen (every field but labelside0h and labelgeneratrix).
+bool invalidationResets(Field field);
+// The fields whose result makes the Focus command show the card.
+bool focusShowsFor(Field field);
+
+} // namespace geometry

@@ -1,0 +1,145 @@
+#pragma once
+// The figure catalogue: families, kinds and methods, and for every method the
+// configuration a selection leaves on the main window (visible slots, their
+// captions, result fields by row, note, title, picture).
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace geometry {
+
+// The fifteen result fields, in the order of their table.
+enum class Field {
+    labelsquare,
+    labelcircumference,
+    labelhypotenuse,
+    Labeldiagonal,
+    Labeldiameter,
+    labelradius,
+    Labelarclength,
+    labelvolume,
+    labelsurfacearea,
+    labelbasalarea,
+    labeldetermine,
+    labelside0a,
+    labelside0b,
+    labelside0h,
+    labelgeneratrix,
+};
+inline constexpr int fieldCount = 15;
+
+struct FieldInfo {
+    Field field;
+    QString name;           // objectName
+    QString initialCaption; // "Square*"
+    QString prefix;         // "S=" (empty for the determination)
+    qint32 background;      // colour number
+    QString tooltip() const { return initialCaption.chopped(1); }
+};
+const std::array<FieldInfo, fieldCount>& fieldTable();
+const FieldInfo& fieldInfo(Field field);
+
+// The fifteen slot caption labels.
+enum class Caption {
+    Label0a,
+    Label0b,
+    Label0c,
+    Label0d,
+    label0h,
+    label0height,
+    label0generatrix,
+    Rradius,
+    Rdiagonal,
+    Label0bb,
+    Label0r1,
+    Label0r2,
+    label0anglea,
+    label0angleb,
+    label0anglec,
+};
+inline constexpr int captionCount = 15;
+
+struct CaptionInfo {
+    Caption caption;
+    QString name;           // objectName
+    QString initialText;    // caption at start
+    int left;               // twips
+    int initialTop;         // twips
+    double pointSize;       // at start
+};
+const std::array<CaptionInfo, captionCount>& captionTable();
+const CaptionInfo& captionInfo(Caption caption);
+
+// A slot caption as a method row shows it.
+struct SlotCaption {
+    Caption caption;
+    QString text;
+    int top;           // twips
+    double pointSize;
+};
+
+struct MethodRow {
+    QString entry;                      // method list entry text
+    std::vector<SlotCaption> slotCaptions; // one per visible slot (slots 1..n)
+    std::vector<Field> results;         // visible result fields, rows 1..4
+    std::optional<QString> note;        // note text, or hidden
+    // The one history-dependent case: the note is hidden when the user picks
+    // this method from the method list (Rectangle, four sides).
+    bool noteHiddenOnMethodChoice = false;
+    int slotCount() const { return int(slotCaptions.size()); }
+};
+
+struct KindRow {
+    QString entry;       // family list entry text
+    QString title;       // "Triangle(Triangle)"
+    QString picture;     // file under "\Data\Image\Shape\"
+    QString methodList;  // objectName of the kind's method list
+    bool methodListHandlesSelection;
+    std::vector<MethodRow> methods;
+};
+
+struct FamilyRow {
+    QString launcher;           // objectName of the launcher label
+    QString launcherCaption;    // caption as stored
+    QString group;              // "Plane Geometry" / "Solid Geometry"
+    QString familyList;         // objectName of the family list
+    bool familyListHandlesSelection;
+    std::vector<KindRow> kinds;
+};
+
+inline constexpr int familyCount = 8;
+const std::array<FamilyRow, familyCount>& catalogue();
+
+// Family indexes.
+namespace family {
+inline constexpr int Triangle = 0, Quadrilateral = 1, Circle = 2, Cuboid = 3, CircularCylinder = 4,
+                     CircularCone = 5, FrustumOfACone = 6, Sphere = 7;
+}
+
+// The current selection: family index, entry of its family list (the kind)
+// and entry of the kind's method list (the method).
+struct Selection {
+    int family = 0;
+    int kind = 0;
+    int method = 0;
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+
+const KindRow& kindRow(const Selection& selection);
+const MethodRow& methodRow(const Selection& selection);
+// The kind's title (title table), used by selection, invalidation and clear.
+QString kindTitle(const Selection& selection);
+// Path relative to the program folder of the kind's figure picture.
+QString picturePath(int family, int kind);
+
+// All fifteen method lists, in a fixed order (objectName), and which one a kind uses.
+const std::vector<QString>& methodListNames();
+
+// Marker-line and layout constants of the input panel (twips).
+inline constexpr std::array<int, 4> slotTops = {1215, 1830, 2445, 3060};
+inline constexpr std::array<int, 4> resultRowTops = {3360, 3840, 4320, 4800};
+// Height of the frame Shape2 for txmod(k), k = 0..3.
+inline constexpr std::array<int, 4> frameHeights = {3600, 3000, 2350, 1750};
+
+} // namespace geometry
