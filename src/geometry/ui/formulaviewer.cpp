@@ -1,0 +1,78 @@
+#include "geometry/ui/formulaviewer.h"
+
+#include "core/logic/colornumber.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/pictures.h"
+#include "geometry/logic/formulas.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace geometry {
+
+namespace {
+constexpr int viewerWidth = 14325; // twips
+constexpr int designHeight = 8385; // twips
+} // namespace
+
+FormulaViewer::FormulaViewer(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog)
+{
+    setObjectName(QStringLiteral("frmFF"));
+    setModal(true);
+    core::setBackground(this, core::colours::windowBackground);
+    setFixedSize(core::twips(viewerWidth), core::twips(designHeight));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    core::registerFonts({QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
+
+    combotype = new QComboBox(this);
+    combotype->setObjectName(QStringLiteral("combotype"));
+    combotype->setEditable(false);
+    combotype->setFont(core::font(core::verdana, 10.5));
+    core::setBackground(combotype, 16761024);
+    core::place(combotype, 7680, 45, 6375, 375);
+    for (const FormulaEntry& entry : formulaTable())
+        combotype->addItem(entry.entry);
+    connect(combotype, &QComboBox::currentIndexChanged, this, &FormulaViewer::chooseEntry);
+
+    // Every opening starts at the triangle formulas.
+    combotype->setCurrentIndex(0);
+    chooseEntry(0);
+}
+
+void FormulaViewer::chooseEntry(int index)
+{
+    if (index < 0 || index >= int(formulaTable().size()))
+        return;
+    const FormulaEntry& entry = formulaTable()[std::size_t(index)];
+    // A sheet that cannot be read leaves the previous one in place.
+    if (const auto picture = core::loadDataPicture(entry.picture))
+        background_ = *picture;
+    setFixedSize(width(), core::twips(entry.height));
+    update();
+}
+
+void FormulaViewer::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(0, 0, background_);
+}
+
+void FormulaViewer::mousePressEvent(QMouseEvent* event)
+{
+    // The list takes its own clicks; anywhere else closes the viewer.
+    if (event->button() == Qt::LeftButton) {
+        close();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+} // namespace geometry

@@ -1,0 +1,177 @@
+#include "geometry/ui/polygonwindow.h"
+
+#include "core/logic/colornumber.h"
+#include "core/ui/clicklabel.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/pictures.h"
+#include "geometry/ui/shapewidget.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+
+namespace geometry {
+
+namespace {
+
+constexpr qint32 windowColour = 16764864;
+constexpr qint32 inputColour = 16744576;
+constexpr qint32 titleColour = 16761024;
+constexpr int typingLimit = 14;
+
+// A picture button; its caption stands in when the picture is missing.
+void setButtonPicture(core::ClickLabel* button, const QString& picture, const QString& caption)
+{
+    if (const auto image = core::loadDataPicture(picture)) {
+        button->setPixmap(QPixmap::fromImage(*image));
+        button->setScaledContents(true);
+    } else {
+        button->setText(caption);
+        button->setAlignment(Qt::AlignCenter);
+    }
+    button->setCursor(Qt::PointingHandCursor);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmRPC"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Torvane 几何计算器 - Regular Polygon Calculator"));
+    // Fixed single border, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(core::twips(8160), core::twips(2055));
+    core::setBackground(this, windowColour);
+
+    // Load: the faces the captions use.
+    core::registerFonts({QStringLiteral("\\Data\\Font\\Verdana.ttf"), QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
+    buildControls();
+
+    // Centred on the screen at its first showing.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void PolygonWindow::buildControls()
+{
+    const QFont inputFont = core::font(core::segoeSemibold, 14.25, true);
+
+    // The frame first, so it lies beneath the boxes.
+    Shape1 = new ShapeWidget(ShapeWidget::Kind::Rectangle, inputColour, 2, this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    core::place(Shape1, 120, 120, 3615, 1335);
+
+    const auto caption = [&](const QString& name, const QString& text, int top) {
+        QLabel* label = makeLabel(this, name, text);
+        label->setFont(inputFont);
+        core::setForeground(label, inputColour);
+        core::setTransparent(label);
+        label->adjustSize();
+        core::place(label, 285, top);
+        return label;
+    };
+    Label0d = caption(QStringLiteral("Label0d"), QStringLiteral("Sides*"), 300);
+    Label0a = caption(QStringLiteral("Label0a"), QStringLiteral("Side a"), 900);
+
+    const auto box = [&](const QString& name, int top) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->setMaxLength(typingLimit);
+        edit->setFont(inputFont);
+        core::setForeground(edit, inputColour);
+        core::setBackground(edit, core::colours::menuBackground);
+        core::place(edit, 1200, top, 2415, 495);
+        connect(edit, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
+        connect(edit, &QLineEdit::textChanged, this, &PolygonWindow::reset);
+        return edit;
+    };
+    Text0 = box(QStringLiteral("Text0"), 240);
+    Text1 = box(QStringLiteral("Text1"), 840);
+
+    calc = new core::ClickLabel(this);
+    calc->setObjectName(QStringLiteral("calc"));
+    core::place(calc, 120, 1560, 2005, 390);
+    setButtonPicture(calc, QStringLiteral("\\Data\\Image\\Button\\calc.png"), QStringLiteral("Calculate"));
+    connect(calc, &core::ClickLabel::clicked, this, &PolygonWindow::calculate);
+
+    cleara = new core::ClickLabel(this);
+    cleara->setObjectName(QStringLiteral("cleara"));
+    core::place(cleara, 2250, 1560, 1470, 390);
+    setButtonPicture(cleara, QStringLiteral("\\Data\\Image\\Button\\cleara.png"), QStringLiteral("Clear"));
+    connect(cleara, &core::ClickLabel::clicked, this, &PolygonWindow::clearInputs);
+
+    const PolygonTexts initial;
+    labelv = makeLabel(this, QStringLiteral("labelv"), initial.title);
+    labelv->setFont(core::font(core::segoeSemibold, 12, true));
+    labelv->setAlignment(Qt::AlignCenter);
+    labelv->setWordWrap(true);
+    core::setBackground(labelv, titleColour);
+    core::place(labelv, 3840, 120, 4200, 375);
+
+    const auto field = [&](const QString& name, const QString& text, int top) {
+        QLabel* label = makeLabel(this, name, text);
+        label->setFont(core::font(core::verdana, 14.25));
+        core::setBackground(label, core::colours::white);
+        label->setToolTip(text.chopped(1));
+        core::place(label, 3840, top, 4200, 375);
+        return label;
+    };
+    labelcircumference = field(QStringLiteral("labelcircumference"), initial.circumference, 600);
+    labelsia = field(QStringLiteral("labelsia"), initial.angleSum, 1080);
+
+    display(initial);
+}
+
+PolygonTexts PolygonWindow::shown() const
+{
+    return {labelv->text(), labelcircumference->text(), labelsia->text()};
+}
+
+void PolygonWindow::display(const PolygonTexts& texts)
+{
+    labelv->setText(texts.title);
+    // The title keeps its width and grows downwards to fit its text.
+    labelv->setFixedHeight(labelv->heightForWidth(labelv->width()));
+    labelcircumference->setText(texts.circumference);
+    labelsia->setText(texts.angleSum);
+}
+
+void PolygonWindow::calculate()
+{
+    display(calculatePolygon(Text0->text(), Text1->text(), shown()));
+}
+
+void PolygonWindow::reset()
+{
+    display(PolygonTexts{});
+}
+
+void PolygonWindow::clearInputs()
+{
+    Text0->clear();
+    Text1->clear();
+    reset();
+}
+
+void PolygonWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+} // namespace geometry

@@ -1,0 +1,229 @@
+#include "geometry/ui/resultcard.h"
+
+#include "core/logic/colornumber.h"
+#include "core/logic/programfolder.h"
+#include "core/ui/clicklabel.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/pictures.h"
+#include "geometry/ui/shapewidget.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+
+namespace geometry {
+
+namespace {
+
+constexpr int cardWidth = 5910; // twips
+constexpr qint32 stripColour = 16764864;
+constexpr qint32 titleColour = 16761024;
+constexpr qint32 nameColour = 16744576;
+constexpr std::array<int, 4> inputTops = {1320, 1800, 2280, 2760};
+constexpr std::array<int, 4> resultTops = {3240, 3720, 4200, 4680};
+
+QLabel* makeLabel(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// A label that shows its picture at the picture's own size from its top left.
+void showPicture(QLabel* label, const QString& relativeName)
+{
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (const auto image = core::loadDataPicture(relativeName))
+        label->setPixmap(QPixmap::fromImage(*image));
+}
+
+} // namespace
+
+ResultCard::ResultCard(const CardInput& input, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), cdl(this)
+{
+    setObjectName(QStringLiteral("frmFocus"));
+    setModal(true);
+    core::setBackground(this, core::colours::white);
+
+    card_ = buildCard(input);
+    core::registerFonts({QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
+    buildControls();
+    applyCard();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void ResultCard::buildControls()
+{
+    const QFont lineFont = core::font(core::segoeSemibold, 12, true);
+
+    labelcaption = makeLabel(this, QStringLiteral("labelcaption"));
+    labelcaption->setFont(core::font(core::verdana, 12, true));
+    core::setBackground(labelcaption, stripColour);
+    core::place(labelcaption, 0, 0, 5920, 375);
+    closeOnClick(labelcaption);
+
+    Shape1 = new ShapeWidget(ShapeWidget::Kind::Rectangle, stripColour, 5, this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+
+    Picture2 = makeLabel(this, QStringLiteral("Picture2"));
+    core::place(Picture2, 0, -120, 2775, 495);
+    showPicture(Picture2, QStringLiteral("\\Data\\Image\\Button\\banner.png"));
+    Picture2->installEventFilter(this); // takes its clicks without closing
+
+    catchButton = new core::ClickLabel(this);
+    catchButton->setObjectName(QStringLiteral("catch"));
+    core::place(catchButton, 5160, 0, 510, 405);
+    if (const auto image = core::loadDataPicture(QStringLiteral("\\Data\\Image\\Button\\catch.png"))) {
+        catchButton->setPixmap(QPixmap::fromImage(*image));
+        catchButton->setScaledContents(true);
+    } else {
+        catchButton->setText(QStringLiteral("Save"));
+        catchButton->setAlignment(Qt::AlignCenter);
+    }
+    catchButton->setCursor(Qt::PointingHandCursor);
+    connect(catchButton, &core::ClickLabel::clicked, this, &ResultCard::save);
+
+    Frame1 = new QGroupBox(QStringLiteral("Sample"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(core::font(core::segoeSemibold, 9, true));
+    core::setBackground(Frame1, core::colours::white);
+    core::place(Frame1, 120, 480, 2655, 2655);
+    closeOnClick(Frame1);
+
+    pic = makeLabel(Frame1, QStringLiteral("pic"));
+    core::setBackground(pic, core::colours::white);
+    core::place(pic, 120, 240, 2415, 2295);
+    closeOnClick(pic);
+
+    lbltitle = makeLabel(this, QStringLiteral("lbltitle"));
+    lbltitle->setFont(core::font(core::segoeSemibold, 15, true));
+    core::setForeground(lbltitle, titleColour);
+    core::setTransparent(lbltitle);
+    core::place(lbltitle, 2880, 480, 2775, 495);
+    closeOnClick(lbltitle);
+
+    // The rule under the title, from (2880, 1080) to (5640, 1080), 2 pixels wide.
+    Line1 = new ShapeWidget(ShapeWidget::Kind::Line, core::colours::grey, 2, this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(core::twips(2880), core::twips(1080) - 1, core::twips(5640) - core::twips(2880), 2);
+
+    const auto line = [&](const QString& name, qint32 colour, int left, int top, int width) {
+        QLabel* label = makeLabel(this, name);
+        label->setFont(lineFont);
+        core::setForeground(label, colour);
+        core::setTransparent(label);
+        core::place(label, left, top, width, 375);
+        closeOnClick(label);
+        return label;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QString index = QString::number(i);
+        pr[i] = line(QStringLiteral("pr(%1)").arg(index), core::colours::black, 2880, inputTops[i], 4000);
+        l[i] = line(QStringLiteral("l(%1)").arg(index), nameColour, 120, resultTops[i], 1695);
+        ll[i] = line(QStringLiteral("ll(%1)").arg(index), core::colours::black, 1920, resultTops[i], 3255);
+    }
+
+    Picture1 = makeLabel(this, QStringLiteral("Picture1"));
+    Picture1->hide();
+}
+
+void ResultCard::applyCard()
+{
+    // The card is tall enough for exactly its result lines.
+    setFixedSize(core::twips(cardWidth), core::twips(card_.height));
+    core::place(Shape1, 0, 360, 5895, card_.frameHeight);
+
+    lbltitle->setText(card_.title);
+    showPicture(pic, card_.picture);
+
+    for (int i = 0; i < 4; ++i) {
+        const bool input = i < card_.inputs.size();
+        pr[i]->setText(input ? card_.inputs[i] : QString());
+        pr[i]->setVisible(input);
+
+        const bool result = std::size_t(i) < card_.results.size();
+        l[i]->setText(result ? card_.results[std::size_t(i)].name : QString());
+        ll[i]->setText(result ? card_.results[std::size_t(i)].value : QString());
+        l[i]->setVisible(result);
+        ll[i]->setVisible(result);
+    }
+}
+
+void ResultCard::closeOnClick(QWidget* control)
+{
+    control->installEventFilter(this);
+}
+
+bool ResultCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == Picture2)
+            return true; // the banner does nothing
+        if (mouse->button() == Qt::LeftButton) {
+            close();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ResultCard::mousePressEvent(QMouseEvent* event)
+{
+    // The card's background, and the frame and rule drawn on it.
+    if (event->button() == Qt::LeftButton) {
+        close();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void ResultCard::keyPressEvent(QKeyEvent* event)
+{
+    // Any key that produces a character (letters, digits, Enter, Esc, Backspace).
+    if (!event->text().isEmpty()) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ResultCard::save()
+{
+    buffer_ = QImage(size(), QImage::Format_RGB32);
+    buffer_.fill(Qt::white);
+
+    cdl.InitDir = core::programFolder();
+    cdl.CancelError = true;
+    cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+    // A cancelled dialog writes nothing, not even the name chosen earlier.
+    if (!cdl.ShowSave())
+        return;
+
+    // Let the card repaint where the dialog covered it.
+    const QPointer<ResultCard> self(this);
+    QCoreApplication::processEvents();
+    if (!self)
+        return;
+
+    {
+        QPainter painter(&buffer_);
+        painter.drawPixmap(buffer_.rect(), grab());
+    }
+    Picture1->setPixmap(QPixmap::fromImage(buffer_));
+    core::savePicture(buffer_, cdl.FileName);
+}
+
+} // namespace geometry
