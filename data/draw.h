@@ -11,18 +11,24 @@
 
 namespace datagen {
 
+// Twips to whole pixels at 15 twips per pixel, rounded to the nearest pixel.
+constexpr int pixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
 // Palette used by every picture, so figures and formula sheets read alike.
 namespace ink {
-inline const QColor edge{28, 52, 120};        // outlines of figures
-inline const QColor fill{228, 236, 255};      // faces of plane figures
-inline const QColor fillSide{205, 217, 250};  // shaded faces of solids
-inline const QColor side{20, 30, 60};         // letters of sides and radii
-inline const QColor angle{190, 40, 40};       // angle arcs and their letters
-inline const QColor helper{0, 120, 80};       // heights, diagonals, radii inside a figure
-inline const QColor hidden{110, 120, 150};    // hidden edges of solids
-inline const QColor text{25, 28, 40};         // body text of the formula sheets
-inline const QColor heading{30, 60, 150};     // headings of the formula sheets
-inline const QColor note{150, 60, 20};        // validity conditions
+inline const QColor edge{28, 52, 120};       // outlines of figures
+inline const QColor fill{228, 236, 255};     // faces of plane figures
+inline const QColor fillSide{205, 217, 250}; // shaded faces of solids
+inline const QColor side{20, 30, 60};        // letters of sides and radii
+inline const QColor angle{190, 40, 40};      // angle arcs and their letters
+inline const QColor helper{0, 120, 80};      // heights, diagonals, radii inside a figure
+inline const QColor hidden{110, 120, 150};   // hidden edges of solids
+inline const QColor text{25, 28, 40};        // body text of the formula sheets
+inline const QColor heading{30, 60, 150};    // headings of the formula sheets
+inline const QColor note{150, 60, 20};       // validity conditions
 } // namespace ink
 
 inline const QString sansFamily = QStringLiteral("DejaVu Sans");

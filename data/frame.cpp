@@ -11,12 +11,6 @@
 namespace datagen {
 namespace {
 
-// Sizes in twips, 15 twips per pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
 // The result card's top strip, colour number 16764864.
 const QColor stripColour(192, 204, 255);
 
@@ -31,7 +25,7 @@ QImage transparentCanvas(int width, int height)
 // geometric outlines, so that dark and blue captions stay legible anywhere on it.
 QImage background()
 {
-    const int w = px(9720), h = px(5895);
+    const int w = pixels(9720), h = pixels(5895);
     QImage image = canvas(w, h);
     QPainter p(&image);
     smooth(p);
@@ -126,20 +120,20 @@ void eraserIcon(QPainter& p, const QRectF& box)
 
 QImage calculateButton()
 {
-    return button(px(2005), px(390), QColor(78, 128, 226), QColor(40, 86, 182), QStringLiteral("Calculate"),
-                  Qt::white, equalsIcon);
+    return button(pixels(2005), pixels(390), QColor(78, 128, 226), QColor(40, 86, 182),
+                  QStringLiteral("Calculate"), Qt::white, equalsIcon);
 }
 
 QImage clearButton()
 {
-    return button(px(1470), px(390), QColor(250, 250, 252), QColor(220, 224, 234), QStringLiteral("Clear"),
-                  QColor(150, 40, 30), eraserIcon);
+    return button(pixels(1470), pixels(390), QColor(250, 250, 252), QColor(220, 224, 234),
+                  QStringLiteral("Clear"), QColor(150, 40, 30), eraserIcon);
 }
 
 // A small camera on a rounded key, sitting on the card's strip.
 QImage catchButton()
 {
-    const int w = px(510), h = px(405);
+    const int w = pixels(510), h = pixels(405);
     QImage image = canvas(w, h, stripColour);
     QPainter p(&image);
     smooth(p);
@@ -174,7 +168,7 @@ QImage catchButton()
 // strip, so the visible part is the lower 25 px and everything is centred there.
 QImage banner()
 {
-    const int w = px(2775), h = px(495);
+    const int w = pixels(2775), h = pixels(495);
     QImage image = canvas(w, h, stripColour);
     QPainter p(&image);
     smooth(p);

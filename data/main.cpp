@@ -1,6 +1,6 @@
 // torvane_datagen <folder>: draws every picture of the Data folder into <folder>.
-#include "pictures.h"
 #include "draw.h"
+#include "pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
 
     int failures = 0;
     for (const datagen::Picture& picture : pictures) {
-        if (!datagen::writeImage(picture.image, root.filePath(picture.path)))
+        if (!datagen::writeImage(picture.image, root.filePath(picture.path)) || !picture.laidOut)
             ++failures;
     }
     return failures == 0 ? 0 : 1;

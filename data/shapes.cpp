@@ -8,14 +8,13 @@
 #include <QPolygonF>
 
 #include <cmath>
-#include <functional>
 
 namespace datagen {
 namespace {
 
 // Figure pictures are 2415 × 2295 twips at 15 twips per pixel.
-constexpr int figureWidth = 2415 / 15;  // 161
-constexpr int figureHeight = 2295 / 15; // 153
+constexpr int figureWidth = pixels(2415);  // 161
+constexpr int figureHeight = pixels(2295); // 153
 
 QFont letterFont()
 {
@@ -292,7 +291,8 @@ void cylinder(QPainter& p)
     p.drawEllipse(top, rx, ry);
     // Axis and the diameter of the hidden base are dashed; the radius of the top is visible.
     line(p, dashedPen(ink::helper, 1.3), top, bottom);
-    line(p, dashedPen(ink::helper, 1.3), QPointF(bottom.x() - rx, bottom.y()), QPointF(bottom.x() + rx, bottom.y()));
+    line(p, dashedPen(ink::helper, 1.3), QPointF(bottom.x() - rx, bottom.y()),
+         QPointF(bottom.x() + rx, bottom.y()));
     line(p, solidPen(ink::side, 1.5), top, QPointF(top.x() + rx, top.y()));
     dot(p, top, ink::side);
     dot(p, bottom, ink::helper);
@@ -378,37 +378,64 @@ void sphere(QPainter& p)
     helperText(p, QPointF(O.x() - 9, O.y() - r / 2), QStringLiteral("d"));
 }
 
-Picture figure(const QString& file, const std::function<void(QPainter&)>& draw)
-{
-    QImage image = canvas(figureWidth, figureHeight);
-    QPainter p(&image);
-    smooth(p);
-    draw(p);
-    p.end();
-    return {QStringLiteral("Image/Shape/") + file, image};
-}
+using Drawing = void (*)(QPainter&);
+
+struct Figure {
+    const char* file;
+    Drawing draw;
+};
+
+// One entry per kind, in catalogue order.
+const Figure figures[] = {
+    {"Triangle-Triangle.jpg", triangle},
+    {"Triangle-RightTriangle.jpg", rightTriangle},
+    {"Triangle-EquilateralTriangle.jpg", equilateralTriangle},
+    {"Quadrilateral-Rectangle.jpg", rectangle},
+    {"Quadrilateral-Rhombus.jpg", rhombus},
+    {"Quadrilateral-Square.jpg", square},
+    {"Quadrilateral-Trapezium.jpg", trapezium},
+    {"Circle-Circle.jpg", circle},
+    {"Circle-Sector.jpg", sector},
+    {"Cuboid-Cuboid.jpg", cuboid},
+    {"Cuboid-Cube.jpg", cube},
+    {"Circular Cylinder.jpg", cylinder},
+    {"Circular Cone.jpg", cone},
+    {"Frustum of a Cone.jpg", frustum},
+    {"Sphere.jpg", sphere},
+};
 
 } // namespace
 
+QSize shapeSize()
+{
+    return {figureWidth, figureHeight};
+}
+
+bool drawShape(QPainter& p, const QString& file)
+{
+    for (const Figure& figure : figures) {
+        if (file == QLatin1String(figure.file)) {
+            p.save();
+            figure.draw(p);
+            p.restore();
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Picture> shapePictures()
 {
-    return {
-        figure(QStringLiteral("Triangle-Triangle.jpg"), triangle),
-        figure(QStringLiteral("Triangle-RightTriangle.jpg"), rightTriangle),
-        figure(QStringLiteral("Triangle-EquilateralTriangle.jpg"), equilateralTriangle),
-        figure(QStringLiteral("Quadrilateral-Rectangle.jpg"), rectangle),
-        figure(QStringLiteral("Quadrilateral-Rhombus.jpg"), rhombus),
-        figure(QStringLiteral("Quadrilateral-Square.jpg"), square),
-        figure(QStringLiteral("Quadrilateral-Trapezium.jpg"), trapezium),
-        figure(QStringLiteral("Circle-Circle.jpg"), circle),
-        figure(QStringLiteral("Circle-Sector.jpg"), sector),
-        figure(QStringLiteral("Cuboid-Cuboid.jpg"), cuboid),
-        figure(QStringLiteral("Cuboid-Cube.jpg"), cube),
-        figure(QStringLiteral("Circular Cylinder.jpg"), cylinder),
-        figure(QStringLiteral("Circular Cone.jpg"), cone),
-        figure(QStringLiteral("Frustum of a Cone.jpg"), frustum),
-        figure(QStringLiteral("Sphere.jpg"), sphere),
-    };
+    std::vector<Picture> pictures;
+    for (const Figure& figure : figures) {
+        QImage image = canvas(figureWidth, figureHeight);
+        QPainter p(&image);
+        smooth(p);
+        figure.draw(p);
+        p.end();
+        pictures.push_back({QStringLiteral("Image/Shape/") + QLatin1String(figure.file), image});
+    }
+    return pictures;
 }
 
 } // namespace datagen
