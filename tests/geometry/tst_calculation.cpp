@@ -28,7 +28,8 @@ struct WindowModel {
     std::array<QString, fieldCount> fields;
     QStringList slotTexts;
 
-    WindowModel(const Selection& selection, const SlotInputs& inputs) : selection(selection), title(kindTitle(selection))
+    WindowModel(const Selection& selection, const SlotInputs& inputs)
+        : selection(selection), title(kindTitle(selection))
     {
         for (const FieldInfo& info : fieldTable())
             fields[std::size_t(info.field)] = info.initialCaption;
@@ -36,7 +37,10 @@ struct WindowModel {
             slotTexts << input.text;
     }
 
-    bool showsInitial(Field field) const { return fields[std::size_t(field)] == fieldInfo(field).initialCaption; }
+    bool showsInitial(Field field) const
+    {
+        return fields[std::size_t(field)] == fieldInfo(field).initialCaption;
+    }
 
     void invalidate()
     {
@@ -186,7 +190,8 @@ void TestCalculation::figures_data()
     row("equilateral inscribed radius 1", Triangle, 2, 1, {"1", "1", "1"}, "Triangle(EquilateralTriangle)",
         {"labelsquare:S=5.19615242270663", "labelcircumference:C=10.3923048454133",
          "labelside0a:a=3.46410161513775"});
-    row("equilateral circumscribed radius 2", Triangle, 2, 2, {"2", "2", "2"}, "Triangle(EquilateralTriangle)",
+    row("equilateral circumscribed radius 2", Triangle, 2, 2, {"2", "2", "2"},
+        "Triangle(EquilateralTriangle)",
         {"labelsquare:S=5.19615242270663", "labelcircumference:C=10.3923048454133",
          "labelside0a:a=3.46410161513775"});
     row("equilateral empty", Triangle, 2, 0, {}, "Not a Triangle", noResults);
@@ -228,8 +233,8 @@ void TestCalculation::figures_data()
     row("trapezium legs too short", Quadrilateral, 3, 1, {"10", "1", "4", "1"}, "Not a Trapezium", noResults);
     row("trapezium by height", Quadrilateral, 3, 0, {"3", "5", "2"}, "Quadrilateral(Trapezium)",
         {"labelsquare:S=8"});
-    row("right triangle slots leave a rectangle alone", Quadrilateral, 0, 0, {"", "4", "5"}, "Not a Rectangle",
-        noResults);
+    row("right triangle slots leave a rectangle alone", Quadrilateral, 0, 0, {"", "4", "5"},
+        "Not a Rectangle", noResults);
 
     // Circle and sector.
     row("circle radius 5", Circle, 0, 0, {"5"}, "Circle(Circle)",
@@ -373,18 +378,21 @@ void TestCalculation::badInputNeverShowsInfinityOrNotANumber()
 {
     QFETCH(QString, text);
     const QRegularExpression numberResult(QStringLiteral("^[A-Za-z]=-?\\d+(\\.\\d+)?(E[+-]\\d\\d+)?$"));
-    const QStringList determinations = {"RightTriangle", "EquilateralTriangle", "Square", "Circle", "Cube",
-                                        "Determine*"};
+    const QStringList determinations = {"RightTriangle", "EquilateralTriangle", "Square", "Circle",
+                                        "Cube",          "Determine*"};
     for (int f = 0; f < familyCount; ++f) {
         for (int k = 0; k < int(catalogue()[std::size_t(f)].kinds.size()); ++k) {
             for (int m = 0; m < int(kindRow({f, k, 0}).methods.size()); ++m) {
-                for (const QStringList& texts : {QStringList{text, text, text, text},
-                                                 QStringList{text, "3", "4", "5"},
-                                                 QStringList{"1", text, "2", text}}) {
+                for (const QStringList& texts :
+                     {QStringList{text, text, text, text}, QStringList{text, "3", "4", "5"},
+                      QStringList{"1", text, "2", text}}) {
                     const auto effects = calculate({f, k, m}, inputsFrom(texts));
                     for (const Effect& effect : effects) {
                         const QByteArray where = QStringLiteral("%1/%2/%3 %4: %5")
-                                                     .arg(f).arg(k).arg(m).arg(texts.join('|'), effect.text)
+                                                     .arg(f)
+                                                     .arg(k)
+                                                     .arg(m)
+                                                     .arg(texts.join('|'), effect.text)
                                                      .toUtf8();
                         switch (effect.kind) {
                         case Effect::Kind::SetTitle:

@@ -63,8 +63,8 @@ void TestCatalogue::methods_data()
 
     const auto row = [](int f, int k, int m, const char* entry, const QStringList& slotCaptions,
                         const QStringList& results, const QString& note = hiddenNote) {
-        QTest::addRow("%d.%d.%d %s", f, k, m, entry) << f << k << m << QString(entry) << slotCaptions << results
-                                                      << note;
+        QTest::addRow("%d.%d.%d %s", f, k, m, entry)
+            << f << k << m << QString(entry) << slotCaptions << results << note;
     };
     const QString a = "Label0a:Side a@1275/14.25", b = "Label0b:Side b@1905/14.25",
                   c = "Label0c:Side c@2520/14.25", d = "Label0d:Side d@3120/14.25";
@@ -99,7 +99,8 @@ void TestCatalogue::methods_data()
     row(1, 2, 3, "Side R", {"Label0r2:Side R@1320/14.25"}, sc + QStringList{"Labeldiagonal", "labelside0a"});
     row(1, 3, 0, "Side a ; Side b ; Side h", {a, "Label0c:Side c@1920/14.25", "label0h:Side h@2520/14.25"},
         {"labelsquare"});
-    row(1, 3, 1, "Side a ; Side b ; Side c ; Side d", {a, b, c, d}, sc, "Side b = Side d ( Side a > Side c )");
+    row(1, 3, 1, "Side a ; Side b ; Side c ; Side d", {a, b, c, d}, sc,
+        "Side b = Side d ( Side a > Side c )");
 
     row(2, 0, 0, "Radius", {radius}, sc + QStringList{"Labeldiameter"});
     row(2, 0, 1, "Diameter", {diameter}, sc + QStringList{"labelradius"});
@@ -172,18 +173,21 @@ void TestCatalogue::kinds_data()
         "combomethodtriangleequilateraltriangle", 3);
     row(1, 0, "Rectangle", "Quadrilateral(Rectangle)", "Quadrilateral-Rectangle.jpg",
         "combomethodquadrilateralrectangle", 2);
-    row(1, 1, "Rhombus", "Quadrilateral(Rhombus)", "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus",
-        2);
-    row(1, 2, "Square", "Quadrilateral(Square)", "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", 4);
+    row(1, 1, "Rhombus", "Quadrilateral(Rhombus)", "Quadrilateral-Rhombus.jpg",
+        "combomethodquadrilateralrhombus", 2);
+    row(1, 2, "Square", "Quadrilateral(Square)", "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare",
+        4);
     row(1, 3, "Trapezium", "Quadrilateral(Trapezium)", "Quadrilateral-Trapezium.jpg",
         "combomethodquadrilateraltrapezium", 2);
     row(2, 0, "Circle", "Circle(Circle)", "Circle-Circle.jpg", "combomethodcirclecircle", 2);
     row(2, 1, "Sector", "Circle(Sector)", "Circle-Sector.jpg", "combomethodcirclesector", 1);
     row(3, 0, "Cuboid", "Cuboid(Cuboid)", "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", 1);
     row(3, 1, "Cube", "Cuboid(Cube)", "Cuboid-Cube.jpg", "combomethodcuboidcube", 1);
-    row(4, 0, "Circular Cylinder", "Circular Cylinder", "Circular Cylinder.jpg", "combomethodcircularcylinder", 2);
+    row(4, 0, "Circular Cylinder", "Circular Cylinder", "Circular Cylinder.jpg",
+        "combomethodcircularcylinder", 2);
     row(5, 0, "Circular Cone", "Circular Cone", "Circular Cone.jpg", "combomethodcircularcone", 5);
-    row(6, 0, "Frustum of a Cone", "Frustum of a Cone", "Frustum of a Cone.jpg", "combomethodfrustumofacone", 2);
+    row(6, 0, "Frustum of a Cone", "Frustum of a Cone", "Frustum of a Cone.jpg", "combomethodfrustumofacone",
+        2);
     row(7, 0, "Sphere", "Sphere", "Sphere.jpg", "combomethodglobe", 2);
 }
 
@@ -215,10 +219,11 @@ void TestCatalogue::tables()
         groups << family.group;
         lists << family.familyList + (family.familyListHandlesSelection ? "+" : "");
     }
-    QCOMPARE(launchers, (QStringList{"Striangle=Triangle", "Squadrilateral=Quadrilateral", "Scircle=Circle",
-                                     "Scuboid=Cuboid", "Scircularcylinder=      Circular                Cylinder",
-                                     "Scircularcone=Circular Cone",
-                                     "Sfrustumofacone=   Frustum of a              Cone", "Sglobe=Sphere"}));
+    QCOMPARE(launchers,
+             (QStringList{"Striangle=Triangle", "Squadrilateral=Quadrilateral", "Scircle=Circle",
+                          "Scuboid=Cuboid", "Scircularcylinder=      Circular                Cylinder",
+                          "Scircularcone=Circular Cone", "Sfrustumofacone=   Frustum of a              Cone",
+                          "Sglobe=Sphere"}));
     QCOMPARE(groups.count("Plane Geometry"), 3);
     QCOMPARE(groups.mid(3).count("Solid Geometry"), 5);
     QCOMPARE(lists, (QStringList{"combotriangle+", "comboquadrilateral+", "combocircle+", "combocuboid+",

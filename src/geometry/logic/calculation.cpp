@@ -23,7 +23,10 @@ void RuleRun::set(Field field, Num value)
     effects_.push_back(Effect::set(field, fieldInfo(field).prefix + valueText(value)));
 }
 
-void RuleRun::writeSlot(int slot, Num value) { effects_.push_back(Effect::writeSlot(slot, valueText(value))); }
+void RuleRun::writeSlot(int slot, Num value)
+{
+    effects_.push_back(Effect::writeSlot(slot, valueText(value)));
+}
 
 } // namespace rules
 
@@ -56,7 +59,10 @@ std::vector<Effect> calculate(const Selection& selection, const SlotInputs& inpu
     return run.takeEffects();
 }
 
-bool completesWithFocus(const QString& title) { return title.left(3) != QLatin1String("Not"); }
+bool completesWithFocus(const QString& title)
+{
+    return title.left(3) != QLatin1String("Not");
+}
 
 std::optional<KindChoice> determinationSwitch(const QString& determineCaption)
 {
@@ -65,8 +71,10 @@ std::optional<KindChoice> determinationSwitch(const QString& determineCaption)
         KindChoice choice;
     };
     static constexpr Switch switches[] = {
-        {"RightTriangle", {family::Triangle, 1}},  {"EquilateralTriangle", {family::Triangle, 2}},
-        {"Square", {family::Quadrilateral, 2}},    {"Circle", {family::Circle, 0}},
+        {"RightTriangle", {family::Triangle, 1}},
+        {"EquilateralTriangle", {family::Triangle, 2}},
+        {"Square", {family::Quadrilateral, 2}},
+        {"Circle", {family::Circle, 0}},
         {"Cube", {family::Cuboid, 1}},
     };
     for (const Switch& entry : switches)
@@ -75,13 +83,16 @@ std::optional<KindChoice> determinationSwitch(const QString& determineCaption)
     return std::nullopt;
 }
 
-bool invalidationResets(Field field) { return field != Field::labelside0h && field != Field::labelgeneratrix; }
+bool invalidationResets(Field field)
+{
+    return field != Field::labelside0h && field != Field::labelgeneratrix;
+}
 
 bool focusShowsFor(Field field)
 {
-    static constexpr Field fields[] = {Field::labelsquare,      Field::labelcircumference, Field::Labeldiagonal,
-                                       Field::Labeldiameter,    Field::labelradius,        Field::Labelarclength,
-                                       Field::labelvolume,      Field::labelsurfacearea,   Field::labelbasalarea,
+    static constexpr Field fields[] = {Field::labelsquare,   Field::labelcircumference, Field::Labeldiagonal,
+                                       Field::Labeldiameter, Field::labelradius,        Field::Labelarclength,
+                                       Field::labelvolume,   Field::labelsurfacearea,   Field::labelbasalarea,
                                        Field::labeldetermine};
     return std::find(std::begin(fields), std::end(fields), field) != std::end(fields);
 }

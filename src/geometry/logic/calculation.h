@@ -25,13 +25,16 @@ struct Effect {
     };
     Kind kind;
     Field field = Field::labelsquare; // SetField, ResetField
-    int slot = 0;                      // WriteSlot (0-based)
-    QString text;                      // SetTitle, SetField, WriteSlot
+    int slot = 0;                     // WriteSlot (0-based)
+    QString text;                     // SetTitle, SetField, WriteSlot
 
     static Effect title(QString text) { return {Kind::SetTitle, Field::labelsquare, 0, std::move(text)}; }
     static Effect set(Field field, QString text) { return {Kind::SetField, field, 0, std::move(text)}; }
     static Effect reset(Field field) { return {Kind::ResetField, field, 0, {}}; }
-    static Effect writeSlot(int slot, QString text) { return {Kind::WriteSlot, Field::labelsquare, slot, std::move(text)}; }
+    static Effect writeSlot(int slot, QString text)
+    {
+        return {Kind::WriteSlot, Field::labelsquare, slot, std::move(text)};
+    }
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 

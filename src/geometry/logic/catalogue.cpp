@@ -24,7 +24,10 @@ const std::array<FieldInfo, fieldCount>& fieldTable()
     return table;
 }
 
-const FieldInfo& fieldInfo(Field field) { return fieldTable()[std::size_t(field)]; }
+const FieldInfo& fieldInfo(Field field)
+{
+    return fieldTable()[std::size_t(field)];
+}
 
 const std::array<CaptionInfo, captionCount>& captionTable()
 {
@@ -49,7 +52,10 @@ const std::array<CaptionInfo, captionCount>& captionTable()
     return table;
 }
 
-const CaptionInfo& captionInfo(Caption caption) { return captionTable()[std::size_t(caption)]; }
+const CaptionInfo& captionInfo(Caption caption)
+{
+    return captionTable()[std::size_t(caption)];
+}
 
 namespace {
 
@@ -101,13 +107,21 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodtriangle",
               true,
               {
-                  {"Side a ; Side b ; Side c", {sideA, sideB, sideC},
-                   {F::labelsquare, F::labelcircumference, F::labeldetermine}, hidden},
-                  {"A ; Side b ; Side c", {angleA, sideB, sideC}, {F::labelsquare, F::labelcircumference},
+                  {"Side a ; Side b ; Side c",
+                   {sideA, sideB, sideC},
+                   {F::labelsquare, F::labelcircumference, F::labeldetermine},
+                   hidden},
+                  {"A ; Side b ; Side c",
+                   {angleA, sideB, sideC},
+                   {F::labelsquare, F::labelcircumference},
                    "( A < 180 )"},
-                  {"Side a ; B ; Side c", {sideA, angleB, sideC}, {F::labelsquare, F::labelcircumference},
+                  {"Side a ; B ; Side c",
+                   {sideA, angleB, sideC},
+                   {F::labelsquare, F::labelcircumference},
                    "( B < 180 )"},
-                  {"Side a ; Side b ; C", {sideA, sideB, angleC}, {F::labelsquare, F::labelcircumference},
+                  {"Side a ; Side b ; C",
+                   {sideA, sideB, angleC},
+                   {F::labelsquare, F::labelcircumference},
                    "( C < 180 )"},
               }},
              {"RightTriangle",
@@ -116,10 +130,13 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodtrianglerighttriangle",
               true,
               {
-                  {"Side a ; Side b ; Side c", {sideA, sideB, sideC},
+                  {"Side a ; Side b ; Side c",
+                   {sideA, sideB, sideC},
                    {F::labelsquare, F::labelcircumference, F::labelhypotenuse},
                    "( Side a < Side c ; Side b < Side c )"},
-                  {"Side a ; A", {sideA, angleBAsA}, {F::labelsquare, F::labelcircumference, F::labelhypotenuse},
+                  {"Side a ; A",
+                   {sideA, angleBAsA},
+                   {F::labelsquare, F::labelcircumference, F::labelhypotenuse},
                    "( A < 90 )"},
               }},
              {"EquilateralTriangle",
@@ -128,7 +145,9 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodtriangleequilateraltriangle",
               true,
               {
-                  {"Side a ; Side b ; Side c", {sideA, sideB, sideC}, {F::labelsquare, F::labelcircumference},
+                  {"Side a ; Side b ; Side c",
+                   {sideA, sideB, sideC},
+                   {F::labelsquare, F::labelcircumference},
                    "Side a = Side b = Side c"},
                   {"Side r", {sideSmallR}, {F::labelsquare, F::labelcircumference, F::labelside0a}, hidden},
                   {"Side R", {sideBigRRow1}, {F::labelsquare, F::labelcircumference, F::labelside0a}, hidden},
@@ -151,7 +170,9 @@ std::array<FamilyRow, familyCount> buildCatalogue()
                    {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labeldetermine},
                    "Side a = Side c ; Side b = Side d",
                    true},
-                  {"Side a ; Diagonal", {sideA, diagonalRow2}, {F::labelsquare, F::labelcircumference, F::labelside0b},
+                  {"Side a ; Diagonal",
+                   {sideA, diagonalRow2},
+                   {F::labelsquare, F::labelcircumference, F::labelside0b},
                    "Side a = Side c ; Side b = Side d ( Side a < Side d' )"},
               }},
              {"Rhombus",
@@ -160,10 +181,14 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodquadrilateralrhombus",
               true,
               {
-                  {"Side a ; Side h", {sideA, sideHRow2}, {F::labelsquare, F::labelcircumference, F::labeldetermine},
+                  {"Side a ; Side h",
+                   {sideA, sideHRow2},
+                   {F::labelsquare, F::labelcircumference, F::labeldetermine},
                    hidden},
-                  {"Side m ; Side n", {sideM, sideN},
-                   {F::labelsquare, F::labelcircumference, F::labelside0a, F::labeldetermine}, hidden},
+                  {"Side m ; Side n",
+                   {sideM, sideN},
+                   {F::labelsquare, F::labelcircumference, F::labelside0a, F::labeldetermine},
+                   hidden},
               }},
              {"Square",
               "Quadrilateral(Square)",
@@ -171,13 +196,22 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodquadrilateralsquare",
               true,
               {
-                  {"Side a ; Side b ; Side c ; Side d", {sideA, sideB, sideC, sideD},
-                   {F::labelsquare, F::labelcircumference, F::Labeldiagonal}, "Side a = Side b = Side c = Side d"},
-                  {"Diagonal", {diagonalRow1}, {F::labelsquare, F::labelcircumference, F::labelside0a}, hidden},
-                  {"Side r", {sideSmallR},
-                   {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a}, hidden},
-                  {"Side R", {sideBigRRow1},
-                   {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a}, hidden},
+                  {"Side a ; Side b ; Side c ; Side d",
+                   {sideA, sideB, sideC, sideD},
+                   {F::labelsquare, F::labelcircumference, F::Labeldiagonal},
+                   "Side a = Side b = Side c = Side d"},
+                  {"Diagonal",
+                   {diagonalRow1},
+                   {F::labelsquare, F::labelcircumference, F::labelside0a},
+                   hidden},
+                  {"Side r",
+                   {sideSmallR},
+                   {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a},
+                   hidden},
+                  {"Side R",
+                   {sideBigRRow1},
+                   {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a},
+                   hidden},
               }},
              {"Trapezium",
               "Quadrilateral(Trapezium)",
@@ -187,8 +221,10 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               {
                   // Listed as "Side b" while the second slot is captioned "Side c": both shown as they stand.
                   {"Side a ; Side b ; Side h", {sideA, sideCRow2, sideHRow3}, {F::labelsquare}, hidden},
-                  {"Side a ; Side b ; Side c ; Side d", {sideA, sideB, sideC, sideD},
-                   {F::labelsquare, F::labelcircumference}, "Side b = Side d ( Side a > Side c )"},
+                  {"Side a ; Side b ; Side c ; Side d",
+                   {sideA, sideB, sideC, sideD},
+                   {F::labelsquare, F::labelcircumference},
+                   "Side b = Side d ( Side a > Side c )"},
               }},
          }},
         {"Scircle",
@@ -212,8 +248,10 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodcirclesector",
               false,
               {
-                  {"Radius ; Central Angle", {radius, centralAngle},
-                   {F::labelsquare, F::labelcircumference, F::Labelarclength, F::labeldetermine}, hidden},
+                  {"Radius ; Central Angle",
+                   {radius, centralAngle},
+                   {F::labelsquare, F::labelcircumference, F::Labelarclength, F::labeldetermine},
+                   hidden},
               }},
          }},
         {"Scuboid",
@@ -228,8 +266,10 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodcuboidcuboid",
               false,
               {
-                  {"Side a ; Side b ; Height", {sideA, sideB, heightRow3},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labeldetermine}, hidden},
+                  {"Side a ; Side b ; Height",
+                   {sideA, sideB, heightRow3},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labeldetermine},
+                   hidden},
               }},
              {"Cube",
               "Cuboid(Cube)",
@@ -237,8 +277,10 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodcuboidcube",
               false,
               {
-                  {"Side a ; Side b ; Height", {sideA, sideB, heightRow3},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea}, "Side a = Side b = Side h"},
+                  {"Side a ; Side b ; Height",
+                   {sideA, sideB, heightRow3},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea},
+                   "Side a = Side b = Side h"},
               }},
          }},
         {"Scircularcylinder",
@@ -253,10 +295,14 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodcircularcylinder",
               true,
               {
-                  {"Radius ; Height", {radius, heightRow2},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::Labeldiameter}, hidden},
-                  {"Diameter ; Height", {diameter, heightRow2},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius}, hidden},
+                  {"Radius ; Height",
+                   {radius, heightRow2},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::Labeldiameter},
+                   hidden},
+                  {"Diameter ; Height",
+                   {diameter, heightRow2},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius},
+                   hidden},
               }},
          }},
         {"Scircularcone",
@@ -271,17 +317,26 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodcircularcone",
               true,
               {
-                  {"Radius ; Height", {radius, heightRow2},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix}, hidden},
-                  {"Diameter ; Height", {diameter, heightRow2},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix}, hidden},
-                  {"Radius ; Generatrix", {radius, generatrixRow2},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h}, "( Side r < Side l )"},
-                  {"Diameter ; Generatrix", {diameter, generatrixRow2},
+                  {"Radius ; Height",
+                   {radius, heightRow2},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix},
+                   hidden},
+                  {"Diameter ; Height",
+                   {diameter, heightRow2},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix},
+                   hidden},
+                  {"Radius ; Generatrix",
+                   {radius, generatrixRow2},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h},
+                   "( Side r < Side l )"},
+                  {"Diameter ; Generatrix",
+                   {diameter, generatrixRow2},
                    {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h},
                    "( Side d / 2 < Side l )"},
-                  {"Height ; Generatrix", {heightRow1, generatrixRow2},
-                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius}, "( Side h < Side l )"},
+                  {"Height ; Generatrix",
+                   {heightRow1, generatrixRow2},
+                   {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius},
+                   "( Side h < Side l )"},
               }},
          }},
         {"Sfrustumofacone",
@@ -296,10 +351,12 @@ std::array<FamilyRow, familyCount> buildCatalogue()
               "combomethodfrustumofacone",
               true,
               {
-                  {"Side r ; Side R ; Height", {sideSmallR, sideBigRRow2, heightRow3},
+                  {"Side r ; Side R ; Height",
+                   {sideSmallR, sideBigRRow2, heightRow3},
                    {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix},
                    "( Side r < Side R )"},
-                  {"Side r ; Side R ; Generatrix", {sideSmallR, sideBigRRow2, generatrixRow3},
+                  {"Side r ; Side R ; Generatrix",
+                   {sideSmallR, sideBigRRow2, generatrixRow3},
                    {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h},
                    "( Side r < Side R )"},
               }},
@@ -344,11 +401,15 @@ const KindRow& kindRow(const Selection& selection)
 const MethodRow& methodRow(const Selection& selection)
 {
     const KindRow& kind = kindRow(selection);
-    const int method = selection.method >= 0 && selection.method < int(kind.methods.size()) ? selection.method : 0;
+    const int method =
+        selection.method >= 0 && selection.method < int(kind.methods.size()) ? selection.method : 0;
     return kind.methods[std::size_t(method)];
 }
 
-QString kindTitle(const Selection& selection) { return kindRow(selection).title; }
+QString kindTitle(const Selection& selection)
+{
+    return kindRow(selection).title;
+}
 
 QString picturePath(int family, int kind)
 {

@@ -62,11 +62,11 @@ inline constexpr int captionCount = 15;
 
 struct CaptionInfo {
     Caption caption;
-    QString name;           // objectName
-    QString initialText;    // caption at start
-    int left;               // twips
-    int initialTop;         // twips
-    double pointSize;       // at start
+    QString name;        // objectName
+    QString initialText; // caption at start
+    int left;            // twips
+    int initialTop;      // twips
+    double pointSize;    // at start
 };
 const std::array<CaptionInfo, captionCount>& captionTable();
 const CaptionInfo& captionInfo(Caption caption);
@@ -75,15 +75,15 @@ const CaptionInfo& captionInfo(Caption caption);
 struct SlotCaption {
     Caption caption;
     QString text;
-    int top;           // twips
+    int top; // twips
     double pointSize;
 };
 
 struct MethodRow {
-    QString entry;                      // method list entry text
+    QString entry;                         // method list entry text
     std::vector<SlotCaption> slotCaptions; // one per visible slot (slots 1..n)
-    std::vector<Field> results;         // visible result fields, rows 1..4
-    std::optional<QString> note;        // note text, or hidden
+    std::vector<Field> results;            // visible result fields, rows 1..4
+    std::optional<QString> note;           // note text, or hidden
     // The one history-dependent case: the note is hidden when the user picks
     // this method from the method list (Rectangle, four sides).
     bool noteHiddenOnMethodChoice = false;
@@ -91,19 +91,19 @@ struct MethodRow {
 };
 
 struct KindRow {
-    QString entry;       // family list entry text
-    QString title;       // "Triangle(Triangle)"
-    QString picture;     // file under "\Data\Image\Shape\"
-    QString methodList;  // objectName of the kind's method list
+    QString entry;      // family list entry text
+    QString title;      // "Triangle(Triangle)"
+    QString picture;    // file under "\Data\Image\Shape\"
+    QString methodList; // objectName of the kind's method list
     bool methodListHandlesSelection;
     std::vector<MethodRow> methods;
 };
 
 struct FamilyRow {
-    QString launcher;           // objectName of the launcher label
-    QString launcherCaption;    // caption as stored
-    QString group;              // "Plane Geometry" / "Solid Geometry"
-    QString familyList;         // objectName of the family list
+    QString launcher;        // objectName of the launcher label
+    QString launcherCaption; // caption as stored
+    QString group;           // "Plane Geometry" / "Solid Geometry"
+    QString familyList;      // objectName of the family list
     bool familyListHandlesSelection;
     std::vector<KindRow> kinds;
 };

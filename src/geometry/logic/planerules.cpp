@@ -40,19 +40,21 @@ void triangleBySides(RuleRun& r)
                [&] {
                    r.run.when(
                        [&] {
-                           return !(x1 * x1 + x2 * x2 == x3 * x3) && !(x1 * x1 + x3 * x3 == x2 * x2)
-                                  && !(x2 * x2 + x3 * x3 == x1 * x1);
+                           return !(x1 * x1 + x2 * x2 == x3 * x3) && !(x1 * x1 + x3 * x3 == x2 * x2) &&
+                                  !(x2 * x2 + x3 * x3 == x1 * x1);
                        },
                        [&] {
-                           r.run.when([&] { return x1 == x2 && x3 == x2; },
-                                      [&] { r.run([&] { r.text(F::labeldetermine, "EquilateralTriangle"); }); },
-                                      [&] { r.run([&] { r.text(F::labeldetermine, "Determine*"); }); });
+                           r.run.when(
+                               [&] { return x1 == x2 && x3 == x2; },
+                               [&] { r.run([&] { r.text(F::labeldetermine, "EquilateralTriangle"); }); },
+                               [&] { r.run([&] { r.text(F::labeldetermine, "Determine*"); }); });
                        },
                        [&] { r.run([&] { r.text(F::labeldetermine, "RightTriangle"); }); });
                });
     equalFirstSides(r);
-    r.run.when([&] { return x3 >= x1 + x2 || x2 >= x1 + x3 || x1 >= x2 + x3 || x1 <= 0 || x2 <= 0 || x3 <= 0; },
-               [&] { notATriangle(r); });
+    r.run.when(
+        [&] { return x3 >= x1 + x2 || x2 >= x1 + x3 || x1 >= x2 + x3 || x1 <= 0 || x2 <= 0 || x3 <= 0; },
+        [&] { notATriangle(r); });
 }
 
 // One angle θ (degrees) and the two sides p, q that enclose it.
@@ -111,16 +113,14 @@ void rightTriangle(RuleRun& r)
             [&] { return x3 >= x1 + x2 || x2 >= x1 + x3 || x1 >= x2 + x3 || x1 <= 0 || x2 <= 0 || x3 <= 0; },
             [&] {
                 r.fail("Not a Triangle", {F::labelsquare, F::labelcircumference});
-                r.run.when([&] { return x1 >= 0 && x2 >= 0 && x3 == 0; },
-                           [&] {
-                               r.run.when([&] { return x1 != 0 && x2 != 0; },
-                                          [&] {
-                                              r.run([&] {
-                                                  r.set(F::labelhypotenuse, core::sqrt(x1 * x1 + x2 * x2));
-                                              });
-                                          },
-                                          [&] { r.reset({F::labelhypotenuse}); });
-                           });
+                r.run.when(
+                    [&] { return x1 >= 0 && x2 >= 0 && x3 == 0; },
+                    [&] {
+                        r.run.when(
+                            [&] { return x1 != 0 && x2 != 0; },
+                            [&] { r.run([&] { r.set(F::labelhypotenuse, core::sqrt(x1 * x1 + x2 * x2)); }); },
+                            [&] { r.reset({F::labelhypotenuse}); });
+                    });
             },
             [&] {
                 r.run([&] { r.set(F::labelsquare, heron(x1, x2, x3)); });
@@ -129,18 +129,19 @@ void rightTriangle(RuleRun& r)
             });
     } else if (r.method == 1) {
         // x1 is the side opposite the angle A = x2.
-        r.run.when(
-            [&] { return x1 <= 0 || x2 <= 0 || x2 >= 90; },
-            [&] { r.fail("Not a Triangle", {F::labelsquare, F::labelcircumference, F::labelhypotenuse}); },
-            [&] {
-                r.run([&] { r.set(F::labelsquare, sq(x1) / (core::tan(rad(x2)) * 2)); });
-                r.run([&] { r.title("Triangle(RightTriangle)"); });
-                r.run([&] {
-                    const Num s = core::sin(rad(x2));
-                    r.set(F::labelcircumference, x1 + x1 / s + core::sqrt(sq(x1) / sq(s) - sq(x1)));
-                });
-                r.run([&] { r.set(F::labelhypotenuse, x1 / core::sin(rad(x2))); });
-            });
+        r.run.when([&] { return x1 <= 0 || x2 <= 0 || x2 >= 90; },
+                   [&] {
+                       r.fail("Not a Triangle", {F::labelsquare, F::labelcircumference, F::labelhypotenuse});
+                   },
+                   [&] {
+                       r.run([&] { r.set(F::labelsquare, sq(x1) / (core::tan(rad(x2)) * 2)); });
+                       r.run([&] { r.title("Triangle(RightTriangle)"); });
+                       r.run([&] {
+                           const Num s = core::sin(rad(x2));
+                           r.set(F::labelcircumference, x1 + x1 / s + core::sqrt(sq(x1) / sq(s) - sq(x1)));
+                       });
+                       r.run([&] { r.set(F::labelhypotenuse, x1 / core::sin(rad(x2))); });
+                   });
     }
     equalFirstSides(r);
 }
@@ -148,30 +149,31 @@ void rightTriangle(RuleRun& r)
 void equilateralTriangle(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
-    r.run.when(
-        [&] { return x1 > 0; },
-        [&] {
-            r.run([&] { r.title("Triangle(EquilateralTriangle)"); });
-            switch (r.method) {
-            case 0:
-                r.run([&] { r.set(F::labelsquare, heron(x1, x2, x3)); });
-                r.run([&] { r.set(F::labelcircumference, x1 + x2 + x3); });
-                break;
-            case 1: // x1 is the radius of the inscribed circle
-                r.run([&] { r.set(F::labelsquare, 3 * core::sqrt(3) * sq(x1)); });
-                r.run([&] { r.set(F::labelcircumference, 6 * core::sqrt(3) * x1); });
-                r.run([&] { r.set(F::labelside0a, 2 * core::sqrt(3) * x1); });
-                break;
-            case 2: // x1 is the radius of the circumscribed circle
-                r.run([&] { r.set(F::labelsquare, 3 * core::sqrt(3) * sq(x1) / 4); });
-                r.run([&] { r.set(F::labelcircumference, 3 * core::sqrt(3) * x1); });
-                r.run([&] { r.set(F::labelside0a, core::sqrt(3) * x1); });
-                break;
-            default:
-                break;
-            }
-        },
-        [&] { r.fail("Not a Triangle", {F::labelsquare, F::labelcircumference}); });
+    r.run.when([&] { return x1 > 0; },
+               [&] {
+                   r.run([&] { r.title("Triangle(EquilateralTriangle)"); });
+                   switch (r.method) {
+                   case 0:
+                       r.run([&] { r.set(F::labelsquare, heron(x1, x2, x3)); });
+                       r.run([&] { r.set(F::labelcircumference, x1 + x2 + x3); });
+                       break;
+                   case 1: // x1 is the radius of the inscribed circle
+                       r.run([&] { r.set(F::labelsquare, 3 * core::sqrt(3) * sq(x1)); });
+                       r.run([&] { r.set(F::labelcircumference, 6 * core::sqrt(3) * x1); });
+                       r.run([&] { r.set(F::labelside0a, 2 * core::sqrt(3) * x1); });
+                       break;
+                   case 2: // x1 is the radius of the circumscribed circle
+                       r.run([&] { r.set(F::labelsquare, 3 * core::sqrt(3) * sq(x1) / 4); });
+                       r.run([&] { r.set(F::labelcircumference, 3 * core::sqrt(3) * x1); });
+                       r.run([&] { r.set(F::labelside0a, core::sqrt(3) * x1); });
+                       break;
+                   default:
+                       break;
+                   }
+               },
+               [&] {
+                   r.fail("Not a Triangle", {F::labelsquare, F::labelcircumference});
+               });
     equalFirstSides(r);
 }
 
@@ -179,30 +181,31 @@ void rectangle(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2;
     const int method = r.method;
-    r.run.when(
-        [&] { return x1 > 0 && x2 > 0 && method == 0; },
-        [&] {
-            r.run([&] { r.title("Quadrilateral(Rectangle)"); });
-            r.run([&] { r.set(F::labelsquare, x1 * x2); });
-            r.run([&] { r.set(F::labelcircumference, x1 + x1 + x2 + x2); });
-            r.run([&] { r.set(F::Labeldiagonal, core::sqrt(x1 * x1 + x2 * x2)); });
-        },
-        [&] {
-            r.fail("Not a Rectangle", {F::labelsquare, F::labelcircumference, F::Labeldiagonal});
-            // x1 the side, x2 the diagonal.
-            r.run.when(
-                [&] { return x1 > 0 && x2 > 0 && x1 < x2 && method == 1; },
-                [&] {
-                    r.run([&] { r.title("Quadrilateral(Rectangle)"); });
-                    r.run([&] { r.set(F::labelsquare, x1 * core::sqrt(x2 * x2 - x1 * x1)); });
-                    r.run([&] {
-                        const Num w = core::sqrt(x2 * x2 - x1 * x1);
-                        r.set(F::labelcircumference, 2 * x1 + 2 * w);
-                    });
-                    r.run([&] { r.set(F::labelside0b, core::sqrt(x2 * x2 - x1 * x1)); });
-                },
-                [&] { r.fail("Not a Rectangle", {F::labelsquare, F::labelcircumference, F::labelside0b}); });
-        });
+    r.run.when([&] { return x1 > 0 && x2 > 0 && method == 0; },
+               [&] {
+                   r.run([&] { r.title("Quadrilateral(Rectangle)"); });
+                   r.run([&] { r.set(F::labelsquare, x1 * x2); });
+                   r.run([&] { r.set(F::labelcircumference, x1 + x1 + x2 + x2); });
+                   r.run([&] { r.set(F::Labeldiagonal, core::sqrt(x1 * x1 + x2 * x2)); });
+               },
+               [&] {
+                   r.fail("Not a Rectangle", {F::labelsquare, F::labelcircumference, F::Labeldiagonal});
+                   // x1 the side, x2 the diagonal.
+                   r.run.when(
+                       [&] { return x1 > 0 && x2 > 0 && x1 < x2 && method == 1; },
+                       [&] {
+                           r.run([&] { r.title("Quadrilateral(Rectangle)"); });
+                           r.run([&] { r.set(F::labelsquare, x1 * core::sqrt(x2 * x2 - x1 * x1)); });
+                           r.run([&] {
+                               const Num w = core::sqrt(x2 * x2 - x1 * x1);
+                               r.set(F::labelcircumference, 2 * x1 + 2 * w);
+                           });
+                           r.run([&] { r.set(F::labelside0b, core::sqrt(x2 * x2 - x1 * x1)); });
+                       },
+                       [&] {
+                           r.fail("Not a Rectangle", {F::labelsquare, F::labelcircumference, F::labelside0b});
+                       });
+               });
     r.run.when([&] { return method == 0 && x1 > 0 && x2 > 0 && x1 == x2; },
                [&] { r.run([&] { r.text(F::labeldetermine, "Square"); }); },
                [&] { r.run([&] { r.text(F::labeldetermine, "Determine*"); }); });
@@ -214,27 +217,29 @@ void rhombus(RuleRun& r)
     r.run.when([&] { return x1 == x2; }, [&] { r.run([&] { r.text(F::labeldetermine, "Square"); }); },
                [&] { r.run([&] { r.text(F::labeldetermine, "Determine*"); }); });
     if (r.method == 0) { // x1 the side, x2 the height
-        r.run.when(
-            [&] { return x1 > 0; },
-            [&] {
-                r.run([&] { r.set(F::labelcircumference, 4 * x1); });
-                r.run.when([&] { return x2 > 0; },
-                           [&] {
-                               r.run([&] { r.title("Quadrilateral(Rhombus)"); });
-                               r.run([&] { r.set(F::labelsquare, x1 * x2); });
-                           });
-            },
-            [&] { r.fail("Not a Rhombus", {F::labelsquare, F::labelcircumference, F::labeldetermine}); });
+        r.run.when([&] { return x1 > 0; },
+                   [&] {
+                       r.run([&] { r.set(F::labelcircumference, 4 * x1); });
+                       r.run.when([&] { return x2 > 0; },
+                                  [&] {
+                                      r.run([&] { r.title("Quadrilateral(Rhombus)"); });
+                                      r.run([&] { r.set(F::labelsquare, x1 * x2); });
+                                  });
+                   },
+                   [&] {
+                       r.fail("Not a Rhombus", {F::labelsquare, F::labelcircumference, F::labeldetermine});
+                   });
     } else if (r.method == 1) { // x1, x2 the diagonals
-        r.run.when(
-            [&] { return x1 > 0 && x2 > 0; },
-            [&] {
-                r.run([&] { r.title("Quadrilateral(Rhombus)"); });
-                r.run([&] { r.set(F::labelsquare, 0.5 * x1 * x2); });
-                r.run([&] { r.set(F::labelcircumference, 4 * core::sqrt(sq(x1) / 4 + sq(x2) / 4)); });
-                r.run([&] { r.set(F::labelside0a, core::sqrt(sq(x1 / 2) + sq(x2 / 2))); });
-            },
-            [&] { r.fail("Not a Rhombus", {F::labelsquare, F::labelcircumference}); });
+        r.run.when([&] { return x1 > 0 && x2 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Quadrilateral(Rhombus)"); });
+                       r.run([&] { r.set(F::labelsquare, 0.5 * x1 * x2); });
+                       r.run([&] { r.set(F::labelcircumference, 4 * core::sqrt(sq(x1) / 4 + sq(x2) / 4)); });
+                       r.run([&] { r.set(F::labelside0a, core::sqrt(sq(x1 / 2) + sq(x2 / 2))); });
+                   },
+                   [&] {
+                       r.fail("Not a Rhombus", {F::labelsquare, F::labelcircumference});
+                   });
     }
 }
 
@@ -245,62 +250,58 @@ void square(RuleRun& r)
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3, x4 = r.x4;
     const int method = r.method;
     const auto method3 = [&] {
-        r.run.when(
-            [&] { return method == 3 && x1 > 0; },
-            [&] {
-                r.run([&] { r.title("Quadrilateral(Square)"); });
-                r.run([&] { r.set(F::labelsquare, 2 * sq(x1)); });
-                r.run([&] { r.set(F::labelcircumference, 4 * core::sqrt(2) * x1); });
-                r.run([&] { r.set(F::Labeldiagonal, 2 * x1); });
-                r.run([&] { r.set(F::labelside0a, core::sqrt(2) * x1); });
-            },
-            [&] {
-                r.fail("Not a Square",
-                       {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a});
-            });
+        r.run.when([&] { return method == 3 && x1 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Quadrilateral(Square)"); });
+                       r.run([&] { r.set(F::labelsquare, 2 * sq(x1)); });
+                       r.run([&] { r.set(F::labelcircumference, 4 * core::sqrt(2) * x1); });
+                       r.run([&] { r.set(F::Labeldiagonal, 2 * x1); });
+                       r.run([&] { r.set(F::labelside0a, core::sqrt(2) * x1); });
+                   },
+                   [&] {
+                       r.fail("Not a Square",
+                              {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a});
+                   });
     };
     const auto method2 = [&] {
-        r.run.when(
-            [&] { return method == 2 && x1 > 0; },
-            [&] {
-                r.run([&] { r.title("Quadrilateral(Square)"); });
-                r.run([&] { r.set(F::labelsquare, 4 * sq(x1)); });
-                r.run([&] { r.set(F::labelcircumference, 8 * x1); });
-                r.run([&] { r.set(F::Labeldiagonal, 2 * core::sqrt(2) * x1); });
-                r.run([&] { r.set(F::labelside0a, 2 * x1); });
-            },
-            [&] {
-                r.fail("Not a Square",
-                       {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a});
-                method3();
-            });
+        r.run.when([&] { return method == 2 && x1 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Quadrilateral(Square)"); });
+                       r.run([&] { r.set(F::labelsquare, 4 * sq(x1)); });
+                       r.run([&] { r.set(F::labelcircumference, 8 * x1); });
+                       r.run([&] { r.set(F::Labeldiagonal, 2 * core::sqrt(2) * x1); });
+                       r.run([&] { r.set(F::labelside0a, 2 * x1); });
+                   },
+                   [&] {
+                       r.fail("Not a Square",
+                              {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a});
+                       method3();
+                   });
     };
     const auto method1 = [&] {
-        r.run.when(
-            [&] { return method == 1 && x1 > 0 && x2 > 0; },
-            [&] {
-                r.run([&] { r.title("Quadrilateral(Square)"); });
-                r.run([&] { r.set(F::labelsquare, x1 * x1 / 2); });
-                r.run([&] { r.set(F::labelcircumference, 2 * core::sqrt(2) * x1); });
-                r.run([&] { r.set(F::labelside0a, core::sqrt(2) * x1 / 2); });
-            },
-            [&] {
-                r.fail("Not a Square", {F::labelsquare, F::labelcircumference, F::labelside0a});
-                method2();
-            });
+        r.run.when([&] { return method == 1 && x1 > 0 && x2 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Quadrilateral(Square)"); });
+                       r.run([&] { r.set(F::labelsquare, x1 * x1 / 2); });
+                       r.run([&] { r.set(F::labelcircumference, 2 * core::sqrt(2) * x1); });
+                       r.run([&] { r.set(F::labelside0a, core::sqrt(2) * x1 / 2); });
+                   },
+                   [&] {
+                       r.fail("Not a Square", {F::labelsquare, F::labelcircumference, F::labelside0a});
+                       method2();
+                   });
     };
-    r.run.when(
-        [&] { return method == 0 && x1 > 0 && x2 > 0; },
-        [&] {
-            r.run([&] { r.title("Quadrilateral(Square)"); });
-            r.run([&] { r.set(F::labelsquare, x1 * x2); });
-            r.run([&] { r.set(F::labelcircumference, x1 + x2 + x3 + x4); });
-            r.run([&] { r.set(F::Labeldiagonal, core::sqrt(x1 * x1 + x2 * x2)); });
-        },
-        [&] {
-            r.fail("Not a Square", {F::labelsquare, F::labelcircumference, F::Labeldiagonal});
-            method1();
-        });
+    r.run.when([&] { return method == 0 && x1 > 0 && x2 > 0; },
+               [&] {
+                   r.run([&] { r.title("Quadrilateral(Square)"); });
+                   r.run([&] { r.set(F::labelsquare, x1 * x2); });
+                   r.run([&] { r.set(F::labelcircumference, x1 + x2 + x3 + x4); });
+                   r.run([&] { r.set(F::Labeldiagonal, core::sqrt(x1 * x1 + x2 * x2)); });
+               },
+               [&] {
+                   r.fail("Not a Square", {F::labelsquare, F::labelcircumference, F::Labeldiagonal});
+                   method1();
+               });
 }
 
 void trapezium(RuleRun& r)
@@ -309,28 +310,25 @@ void trapezium(RuleRun& r)
     const int method = r.method;
     // Four sides: x1 and x3 parallel, x2 and x4 the legs.
     r.run.when(
-        [&] {
-            return method == 1 && x1 > 0 && x2 > 0 && x3 > 0 && x4 > 0 && x1 > x3 && x2 + x3 + x4 > x1;
-        },
+        [&] { return method == 1 && x1 > 0 && x2 > 0 && x3 > 0 && x4 > 0 && x1 > x3 && x2 + x3 + x4 > x1; },
         [&] {
             r.run([&] { r.title("Quadrilateral(Trapezium)"); });
             r.run([&] {
-                r.set(F::labelsquare, (x1 + x3) / (4 * (x1 - x3))
-                                          * core::sqrt((x1 + x2 - x3 + x4) * (x1 - x2 - x3 + x4)
-                                                       * (x1 + x2 - x3 - x4) * (x2 - x1 + x3 + x4)));
+                r.set(F::labelsquare, (x1 + x3) / (4 * (x1 - x3)) *
+                                          core::sqrt((x1 + x2 - x3 + x4) * (x1 - x2 - x3 + x4) *
+                                                     (x1 + x2 - x3 - x4) * (x2 - x1 + x3 + x4)));
             });
             r.run([&] { r.set(F::labelcircumference, x1 + x2 + x3 + x4); });
         },
         [&] {
             r.fail("Not a Trapezium", {F::labelsquare, F::labelcircumference});
             // Two parallel sides x1, x2 and the height x3.
-            r.run.when(
-                [&] { return x1 > 0 && x2 > 0 && x3 > 0 && method == 0; },
-                [&] {
-                    r.run([&] { r.title("Quadrilateral(Trapezium)"); });
-                    r.run([&] { r.set(F::labelsquare, 0.5 * ((x1 + x2) * x3)); });
-                },
-                [&] { r.fail("Not a Trapezium", {F::labelsquare}); });
+            r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && method == 0; },
+                       [&] {
+                           r.run([&] { r.title("Quadrilateral(Trapezium)"); });
+                           r.run([&] { r.set(F::labelsquare, 0.5 * ((x1 + x2) * x3)); });
+                       },
+                       [&] { r.fail("Not a Trapezium", {F::labelsquare}); });
         });
 }
 
@@ -338,40 +336,43 @@ void circleKind(RuleRun& r)
 {
     const Num x1 = r.x1;
     if (r.method == 0) { // radius
-        r.run.when(
-            [&] { return x1 > 0; },
-            [&] {
-                r.run([&] { r.title("Circle(Circle)"); });
-                r.run([&] { r.set(F::labelsquare, pi * x1 * x1); });
-                r.run([&] { r.set(F::labelcircumference, pi * x1 * 2); });
-                r.run([&] { r.set(F::Labeldiameter, x1 * 2); });
-            },
-            [&] { r.fail("Not a Circle", {F::labelsquare, F::labelcircumference, F::Labeldiameter}); });
+        r.run.when([&] { return x1 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Circle(Circle)"); });
+                       r.run([&] { r.set(F::labelsquare, pi * x1 * x1); });
+                       r.run([&] { r.set(F::labelcircumference, pi * x1 * 2); });
+                       r.run([&] { r.set(F::Labeldiameter, x1 * 2); });
+                   },
+                   [&] {
+                       r.fail("Not a Circle", {F::labelsquare, F::labelcircumference, F::Labeldiameter});
+                   });
     } else if (r.method == 1) { // diameter
-        r.run.when(
-            [&] { return x1 > 0; },
-            [&] {
-                r.run([&] { r.title("Circle(Circle)"); });
-                r.run([&] { r.set(F::labelsquare, pi * (x1 / 2) * (x1 / 2)); });
-                r.run([&] { r.set(F::labelcircumference, pi * x1); });
-                r.run([&] { r.set(F::labelradius, x1 / 2); });
-            },
-            [&] { r.fail("Not a Circle", {F::labelsquare, F::labelcircumference, F::labelradius}); });
+        r.run.when([&] { return x1 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Circle(Circle)"); });
+                       r.run([&] { r.set(F::labelsquare, pi * (x1 / 2) * (x1 / 2)); });
+                       r.run([&] { r.set(F::labelcircumference, pi * x1); });
+                       r.run([&] { r.set(F::labelradius, x1 / 2); });
+                   },
+                   [&] {
+                       r.fail("Not a Circle", {F::labelsquare, F::labelcircumference, F::labelradius});
+                   });
     }
 }
 
 void sector(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2; // radius, central angle in degrees
-    r.run.when(
-        [&] { return x1 > 0 && x2 > 0 && x2 <= 360; },
-        [&] {
-            r.run([&] { r.title("Circle(Sector)"); });
-            r.run([&] { r.set(F::labelsquare, x2 * pi * x1 * x1 / 360); });
-            r.run([&] { r.set(F::labelcircumference, x2 * pi * x1 / 180 + x1 + x1); });
-            r.run([&] { r.set(F::Labelarclength, x2 * pi * x1 / 180); });
-        },
-        [&] { r.fail("Not a Sector", {F::labelsquare, F::labelcircumference, F::Labelarclength}); });
+    r.run.when([&] { return x1 > 0 && x2 > 0 && x2 <= 360; },
+               [&] {
+                   r.run([&] { r.title("Circle(Sector)"); });
+                   r.run([&] { r.set(F::labelsquare, x2 * pi * x1 * x1 / 360); });
+                   r.run([&] { r.set(F::labelcircumference, x2 * pi * x1 / 180 + x1 + x1); });
+                   r.run([&] { r.set(F::Labelarclength, x2 * pi * x1 / 180); });
+               },
+               [&] {
+                   r.fail("Not a Sector", {F::labelsquare, F::labelcircumference, F::Labelarclength});
+               });
     r.run.when([&] { return x1 > 0 && x2 > 0 && x2 == 360; },
                [&] { r.run([&] { r.text(F::labeldetermine, "Circle"); }); },
                [&] { r.run([&] { r.text(F::labeldetermine, "Determine*"); }); });

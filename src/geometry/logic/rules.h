@@ -14,10 +14,19 @@ using core::Num;
 inline constexpr double pi = 3.14159265358979;
 
 // Degrees to radians: θ × π ÷ 180.
-inline Num rad(Num degrees) { return degrees * pi / 180; }
+inline Num rad(Num degrees)
+{
+    return degrees * pi / 180;
+}
 // q², q³ as powers.
-inline Num sq(Num x) { return core::pow(x, 2); }
-inline Num cube(Num x) { return core::pow(x, 3); }
+inline Num sq(Num x)
+{
+    return core::pow(x, 2);
+}
+inline Num cube(Num x)
+{
+    return core::pow(x, 3);
+}
 
 class RuleRun {
 public:
@@ -36,7 +45,10 @@ public:
     // computed (a failed computation never reaches them).
     void title(const char* text) { effects_.push_back(Effect::title(QString::fromLatin1(text))); }
     void set(Field field, Num value);
-    void text(Field field, const char* text) { effects_.push_back(Effect::set(field, QString::fromLatin1(text))); }
+    void text(Field field, const char* text)
+    {
+        effects_.push_back(Effect::set(field, QString::fromLatin1(text)));
+    }
     void writeSlot(int slot, Num value);
     // Resets, one step each (they cannot fail).
     void reset(std::initializer_list<Field> fields)

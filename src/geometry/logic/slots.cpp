@@ -12,20 +12,20 @@ using Group = std::vector<int>;
 struct LinkRow {
     int family;
     int kind;
-    int method;     // -1: every method
+    int method; // -1: every method
     Group textGroup1;
     Group textGroup2;
-    int sqrMethod;  // Sqr(x) toggles with the text links: -1 with every method, else only this one
+    int sqrMethod; // Sqr(x) toggles with the text links: -1 with every method, else only this one
 };
 
 const std::vector<LinkRow>& linkTable()
 {
     static const std::vector<LinkRow> table = {
-        {family::Triangle, 2, -1, {0, 1, 2}, {}, 0},      // EquilateralTriangle
-        {family::Quadrilateral, 0, -1, {0, 2}, {1, 3}, -1}, // Rectangle
+        {family::Triangle, 2, -1, {0, 1, 2}, {}, 0},          // EquilateralTriangle
+        {family::Quadrilateral, 0, -1, {0, 2}, {1, 3}, -1},   // Rectangle
         {family::Quadrilateral, 2, -1, {0, 1, 2, 3}, {}, -1}, // Square
-        {family::Quadrilateral, 3, 1, {1, 3}, {}, -1},     // Trapezium, four sides
-        {family::Cuboid, 1, -1, {0, 1, 2}, {}, -1},        // Cube
+        {family::Quadrilateral, 3, 1, {1, 3}, {}, -1},        // Trapezium, four sides
+        {family::Cuboid, 1, -1, {0, 1, 2}, {}, -1},           // Cube
     };
     return table;
 }
@@ -33,8 +33,8 @@ const std::vector<LinkRow>& linkTable()
 const LinkRow* linkRow(const Selection& selection)
 {
     for (const LinkRow& row : linkTable()) {
-        if (row.family == selection.family && row.kind == selection.kind
-            && (row.method < 0 || row.method == selection.method))
+        if (row.family == selection.family && row.kind == selection.kind &&
+            (row.method < 0 || row.method == selection.method))
             return &row;
     }
     return nullptr;
@@ -80,7 +80,8 @@ EditCaptions editCaptions(int slot)
 {
     const QString number = QString::number(slot + 1);
     return {QStringLiteral("Cut-text(%1)(&T)").arg(number), QStringLiteral("Copy-text(%1)(&C)").arg(number),
-            QStringLiteral("Paste-text(%1)(&P)").arg(number), QStringLiteral("Delete-text(%1)(&D)").arg(number)};
+            QStringLiteral("Paste-text(%1)(&P)").arg(number),
+            QStringLiteral("Delete-text(%1)(&D)").arg(number)};
 }
 
 } // namespace geometry

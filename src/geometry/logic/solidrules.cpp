@@ -15,15 +15,16 @@ const Num fourThirds = Num(4) / 3;
 void box(RuleRun& r, const char* validTitle, const char* failureTitle)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
-    r.run.when(
-        [&] { return x1 > 0 && x2 > 0 && x3 > 0; },
-        [&] {
-            r.run([&] { r.title(validTitle); });
-            r.run([&] { r.set(F::labelvolume, x1 * x2 * x3); });
-            r.run([&] { r.set(F::labelsurfacearea, 2 * (x1 * x3) + 2 * (x1 * x2) + 2 * (x2 * x3)); });
-            r.run([&] { r.set(F::labelbasalarea, x1 * x2); });
-        },
-        [&] { r.fail(failureTitle, {F::labelvolume, F::labelsurfacearea, F::labelbasalarea}); });
+    r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0; },
+               [&] {
+                   r.run([&] { r.title(validTitle); });
+                   r.run([&] { r.set(F::labelvolume, x1 * x2 * x3); });
+                   r.run([&] { r.set(F::labelsurfacearea, 2 * (x1 * x3) + 2 * (x1 * x2) + 2 * (x2 * x3)); });
+                   r.run([&] { r.set(F::labelbasalarea, x1 * x2); });
+               },
+               [&] {
+                   r.fail(failureTitle, {F::labelvolume, F::labelsurfacearea, F::labelbasalarea});
+               });
 }
 
 void notACone(RuleRun& r)
@@ -51,33 +52,31 @@ void circularCylinder(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2; // radius or diameter, height
     if (r.method == 0) {
-        r.run.when(
-            [&] { return x1 > 0 && x2 > 0; },
-            [&] {
-                r.run([&] { r.title("Circular Cylinder"); });
-                r.run([&] { r.set(F::labelvolume, pi * sq(x1) * x2); });
-                r.run([&] { r.set(F::labelsurfacearea, 2 * pi * x1 * (x1 + x2)); });
-                r.run([&] { r.set(F::labelbasalarea, pi * sq(x1)); });
-                r.run([&] { r.set(F::Labeldiameter, 2 * x1); });
-            },
-            [&] {
-                r.fail("Not a Circular Cylinder",
-                       {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::Labeldiameter});
-            });
+        r.run.when([&] { return x1 > 0 && x2 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Circular Cylinder"); });
+                       r.run([&] { r.set(F::labelvolume, pi * sq(x1) * x2); });
+                       r.run([&] { r.set(F::labelsurfacearea, 2 * pi * x1 * (x1 + x2)); });
+                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x1)); });
+                       r.run([&] { r.set(F::Labeldiameter, 2 * x1); });
+                   },
+                   [&] {
+                       r.fail("Not a Circular Cylinder",
+                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::Labeldiameter});
+                   });
     } else if (r.method == 1) {
-        r.run.when(
-            [&] { return x1 > 0 && x2 > 0; },
-            [&] {
-                r.run([&] { r.title("Circular Cylinder"); });
-                r.run([&] { r.set(F::labelvolume, pi * sq(x1 / 2) * x2); });
-                r.run([&] { r.set(F::labelsurfacearea, 2 * pi * (x1 / 2) * (x1 / 2 + x2)); });
-                r.run([&] { r.set(F::labelbasalarea, pi * sq(x1 / 2)); });
-                r.run([&] { r.set(F::labelradius, x1 / 2); });
-            },
-            [&] {
-                r.fail("Not a Circular Cylinder",
-                       {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius});
-            });
+        r.run.when([&] { return x1 > 0 && x2 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Circular Cylinder"); });
+                       r.run([&] { r.set(F::labelvolume, pi * sq(x1 / 2) * x2); });
+                       r.run([&] { r.set(F::labelsurfacearea, 2 * pi * (x1 / 2) * (x1 / 2 + x2)); });
+                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x1 / 2)); });
+                       r.run([&] { r.set(F::labelradius, x1 / 2); });
+                   },
+                   [&] {
+                       r.fail("Not a Circular Cylinder",
+                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius});
+                   });
     }
 }
 
@@ -143,41 +142,40 @@ void frustumOfACone(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
     if (r.method == 0) {
-        r.run.when(
-            [&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
-            [&] {
-                r.run([&] { r.title("Frustum of a Cone"); });
-                r.run([&] { r.set(F::labelvolume, oneThird * pi * x3 * (sq(x1) + sq(x2) + x1 * x2)); });
-                r.run([&] {
-                    const Num l = core::sqrt(sq(x3) + sq(x2 - x1));
-                    r.set(F::labelsurfacearea, pi * (x1 * l + x2 * l + sq(x1) + sq(x2)));
-                });
-                r.run([&] { r.set(F::labelbasalarea, pi * sq(x2)); });
-                r.run([&] { r.set(F::labelgeneratrix, core::sqrt(sq(x3) + sq(x2 - x1))); });
-            },
-            [&] {
-                r.fail("Not a Frustum of a Cone",
-                       {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix});
-            });
+        r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
+                   [&] {
+                       r.run([&] { r.title("Frustum of a Cone"); });
+                       r.run(
+                           [&] { r.set(F::labelvolume, oneThird * pi * x3 * (sq(x1) + sq(x2) + x1 * x2)); });
+                       r.run([&] {
+                           const Num l = core::sqrt(sq(x3) + sq(x2 - x1));
+                           r.set(F::labelsurfacearea, pi * (x1 * l + x2 * l + sq(x1) + sq(x2)));
+                       });
+                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x2)); });
+                       r.run([&] { r.set(F::labelgeneratrix, core::sqrt(sq(x3) + sq(x2 - x1))); });
+                   },
+                   [&] {
+                       r.fail("Not a Frustum of a Cone",
+                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix});
+                   });
     } else if (r.method == 1) {
         // The generatrix is not compared with R - r: too short a one fails the
         // square roots, and only the volume and the height stay unset.
-        r.run.when(
-            [&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
-            [&] {
-                r.run([&] { r.title("Frustum of a Cone"); });
-                r.run([&] {
-                    const Num h = core::sqrt(sq(x3) - sq(x2 - x1));
-                    r.set(F::labelvolume, oneThird * pi * h * (sq(x2) + sq(x1) + x1 * x2));
-                });
-                r.run([&] { r.set(F::labelsurfacearea, pi * (x1 * x3 + x2 * x3 + sq(x1) + sq(x2))); });
-                r.run([&] { r.set(F::labelbasalarea, pi * sq(x2)); });
-                r.run([&] { r.set(F::labelside0h, core::sqrt(sq(x3) - sq(x2 - x1))); });
-            },
-            [&] {
-                r.fail("Not a Frustum of a Cone",
-                       {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h});
-            });
+        r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
+                   [&] {
+                       r.run([&] { r.title("Frustum of a Cone"); });
+                       r.run([&] {
+                           const Num h = core::sqrt(sq(x3) - sq(x2 - x1));
+                           r.set(F::labelvolume, oneThird * pi * h * (sq(x2) + sq(x1) + x1 * x2));
+                       });
+                       r.run([&] { r.set(F::labelsurfacearea, pi * (x1 * x3 + x2 * x3 + sq(x1) + sq(x2))); });
+                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x2)); });
+                       r.run([&] { r.set(F::labelside0h, core::sqrt(sq(x3) - sq(x2 - x1))); });
+                   },
+                   [&] {
+                       r.fail("Not a Frustum of a Cone",
+                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h});
+                   });
     }
 }
 
@@ -185,25 +183,27 @@ void sphere(RuleRun& r)
 {
     const Num x1 = r.x1;
     if (r.method == 0) { // radius
-        r.run.when(
-            [&] { return x1 > 0; },
-            [&] {
-                r.run([&] { r.title("Sphere"); });
-                r.run([&] { r.set(F::labelvolume, fourThirds * pi * cube(x1)); });
-                r.run([&] { r.set(F::labelsurfacearea, 4 * pi * sq(x1)); });
-                r.run([&] { r.set(F::Labeldiameter, 2 * x1); });
-            },
-            [&] { r.fail("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::Labeldiameter}); });
+        r.run.when([&] { return x1 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Sphere"); });
+                       r.run([&] { r.set(F::labelvolume, fourThirds * pi * cube(x1)); });
+                       r.run([&] { r.set(F::labelsurfacearea, 4 * pi * sq(x1)); });
+                       r.run([&] { r.set(F::Labeldiameter, 2 * x1); });
+                   },
+                   [&] {
+                       r.fail("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::Labeldiameter});
+                   });
     } else if (r.method == 1) { // diameter
-        r.run.when(
-            [&] { return x1 > 0; },
-            [&] {
-                r.run([&] { r.title("Sphere"); });
-                r.run([&] { r.set(F::labelvolume, fourThirds * pi * cube(x1 / 2)); });
-                r.run([&] { r.set(F::labelsurfacearea, 4 * pi * sq(x1 / 2)); });
-                r.run([&] { r.set(F::labelradius, x1 / 2); });
-            },
-            [&] { r.fail("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::labelradius}); });
+        r.run.when([&] { return x1 > 0; },
+                   [&] {
+                       r.run([&] { r.title("Sphere"); });
+                       r.run([&] { r.set(F::labelvolume, fourThirds * pi * cube(x1 / 2)); });
+                       r.run([&] { r.set(F::labelsurfacearea, 4 * pi * sq(x1 / 2)); });
+                       r.run([&] { r.set(F::labelradius, x1 / 2); });
+                   },
+                   [&] {
+                       r.fail("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::labelradius});
+                   });
     }
 }
 
