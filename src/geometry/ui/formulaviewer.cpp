@@ -25,7 +25,7 @@ FormulaViewer::FormulaViewer(QWidget* parent) : QDialog(parent, Qt::FramelessWin
     setObjectName(QStringLiteral("frmFF"));
     setModal(true);
     core::setBackground(this, core::colours::windowBackground);
-    setFixedSize(core::twips(viewerWidth), core::twips(designHeight));
+    resize(core::twips(viewerWidth), core::twips(designHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -54,7 +54,7 @@ void FormulaViewer::chooseEntry(int index)
     // A sheet that cannot be read leaves the previous one in place.
     if (const auto picture = core::loadDataPicture(entry.picture))
         background_ = *picture;
-    setFixedSize(width(), core::twips(entry.height));
+    resize(width(), core::twips(entry.height));
     update();
 }
 

@@ -142,7 +142,7 @@ void ResultCard::buildControls()
 void ResultCard::applyCard()
 {
     // The card is tall enough for exactly its result lines.
-    setFixedSize(core::twips(cardWidth), core::twips(card_.height));
+    resize(core::twips(cardWidth), core::twips(card_.height));
     core::place(Shape1, 0, 360, 5895, card_.frameHeight);
 
     lbltitle->setText(card_.title);
