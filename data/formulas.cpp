@@ -19,7 +19,7 @@ constexpr int listLeft = 505;
 
 constexpr qreal margin = 12;
 constexpr qreal columnGap = 12;
-constexpr qreal sectionGap = 8;
+constexpr qreal sectionGap = 6;
 constexpr qreal padX = 10;
 constexpr qreal padTop = 5;
 constexpr qreal padBottom = 6;
@@ -205,7 +205,7 @@ bool drawFigures(QPainter& p, const QStringList& files, const QRectF& box)
             bestColumns = cols;
         }
     }
-    if (bestScale < 0.6)
+    if (bestScale < 11.0 / 15) // the letters of the figures stay at 11 px or more
         return false;
     const int rows = (count + bestColumns - 1) / bestColumns;
     const QSizeF size = cell * bestScale;
@@ -325,7 +325,7 @@ Sheet triangleSheet()
           f(QStringLiteral("a = √( b² + c² − 2 · b · c · cos A )"), QStringLiteral("law of cosines")),
           f(QStringLiteral("C = a + b + c")), valid(QStringLiteral("0 < A < 180 ;  b > 0 ;  c > 0"))}},
         {QStringLiteral("Triangle"),
-         QStringLiteral("Side a ; B ; Side c     Side a ; Side b ; C"),
+         QStringLiteral("Side a ; B ; Side c   or   Side a ; Side b ; C"),
          {f(QStringLiteral("S = ½ · a · c · sin B"), QStringLiteral("or  S = ½ · a · b · sin C")),
           f(QStringLiteral("b = √( a² + c² − 2 · a · c · cos B )")),
           f(QStringLiteral("c = √( a² + b² − 2 · a · b · cos C )")), f(QStringLiteral("C = a + b + c")),
