@@ -34,14 +34,15 @@ constexpr int familyListTop = 180, methodListTop = 660;
 constexpr int slotLeft = 2400, slotWidth = 2415, slotHeight = 495;
 constexpr int toggleLeft = 4845, toggleWidth = 435, toggleHeight = 240;
 
-// Keypad and markers below the frame (twips).
+// Below the frame (twips): the calc / cleara pictures, the keypad, and the
+// slot markers in a column at the right edge.
 constexpr int keyRowTops[4] = {3795, 4200, 4605, 5010};
-constexpr int keyColumnLefts[3] = {2400, 3180, 3960};
-constexpr int keyWidth = 720, keyHeight = 375;
-constexpr int markerLeft = 4920, markerSize = 195;
-constexpr int targetLeft = 4845, targetSize = 345;
-constexpr int pictureLeft = 1380, pictureWidth = 915, pictureHeight = 780;
-constexpr int clearTop = 3795, calcTop = 4605;
+constexpr int keyColumnLefts[3] = {3390, 3975, 4560};
+constexpr int keyWidth = 540, keyHeight = 375;
+constexpr int markerLeft = 5130, markerSize = 150;
+constexpr int targetLeft = 5115, targetSize = 180;
+constexpr int pictureLeft = 1365, pictureWidth = 1995, pictureHeight = 390;
+constexpr int clearTop = 4005, calcTop = 4605;
 
 // Right half (twips).
 constexpr int boardLeft = 5400, boardTop = 120, boardWidth = 4215, boardHeight = 2550;
@@ -75,7 +76,7 @@ void GeometryPanel::buildLeftColumn()
     auto groupLabel = [this](const char* name, const char* text, int top) {
         auto* label = new QLabel(QString::fromLatin1(text), host_);
         label->setObjectName(QString::fromLatin1(name));
-        label->setFont(core::font(core::segoeSemibold, 9, true));
+        label->setFont(core::font(core::segoeSemibold, 7.5, true));
         label->setAlignment(Qt::AlignCenter);
         core::setTransparent(label);
         core::place(label, 0, top, leftColumn::markerLeft + 45, leftColumn::groupHeight);
@@ -90,7 +91,7 @@ void GeometryPanel::buildLeftColumn()
         launcher->setObjectName(families[size_t(i)].launcher);
         launcher->setWordWrap(true);
         launcher->setAlignment(Qt::AlignCenter);
-        launcher->setFont(core::font(core::segoeSemibold, 9, true));
+        launcher->setFont(core::font(core::segoeSemibold, 7.5, true));
         core::setBackground(launcher, launcherBack);
         core::setForeground(launcher, i == 0 ? selected : buttonText);
         core::place(launcher, leftColumn::launcherLeft, leftColumn::familyTops[i], leftColumn::launcherWidth,
