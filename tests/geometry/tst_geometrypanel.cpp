@@ -25,13 +25,13 @@ namespace {
 // frame's Edit and Tools actions and the callfocus launcher.
 struct Fixture {
     QWidget host;
-    QAction cut{QStringLiteral("Cut(&T)")};
-    QAction copy{QStringLiteral("Copy(&C)")};
-    QAction paste{QStringLiteral("Paste(&P)")};
-    QAction remove{QStringLiteral("Delete(&D)")};
-    QAction clear{QStringLiteral("Clear(&L)")};
-    QAction calculate{QStringLiteral("Calculate(&A)")};
-    QAction focus{QStringLiteral("Focus(&F)...")};
+    QAction& cut = action(QStringLiteral("Cut(&T)"));
+    QAction& copy = action(QStringLiteral("Copy(&C)"));
+    QAction& paste = action(QStringLiteral("Paste(&P)"));
+    QAction& remove = action(QStringLiteral("Delete(&D)"));
+    QAction& clear = action(QStringLiteral("Clear(&L)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    QAction& calculate = action(QStringLiteral("Calculate(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction& focus = action(QStringLiteral("Focus(&F)..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     QLabel* callfocus = nullptr;
     GeometryPanel* panel = nullptr;
 
@@ -44,6 +44,18 @@ struct Fixture {
                                                        callfocus});
         panel->load();
         host.show();
+        host.activateWindow();
+        if (!QTest::qWaitForWindowActive(&host))
+            qWarning("the host window did not become active");
+    }
+
+    // A window action with its shortcut, as the frame's menus have them.
+    QAction& action(const QString& caption, const QKeySequence& shortcut = {})
+    {
+        auto* item = new QAction(caption, &host);
+        item->setShortcut(shortcut);
+        host.addAction(item);
+        return *item;
     }
 
     template <class T = QWidget> T* get(const QString& name) const
@@ -538,6 +550,18 @@ void TestGeometryPanel::enterCalculates()
     QTest::keyClick(f->slot(1), Qt::Key_Return);
     QCOMPARE(f->label(QStringLiteral("labelsquare"))->text(), QStringLiteral("S=6"));
     QCOMPARE(f->label(QStringLiteral("labelcircumference"))->text(), QStringLiteral("C=12"));
+
+    // The menu shortcuts win over the box's own keys: Ctrl+A calculates
+    // instead of selecting, Shift+Del clears instead of cutting.
+    f->type(2, QStringLiteral("0"));
+    QCOMPARE(f->label(QStringLiteral("labelsquare"))->text(), QStringLiteral("Square*"));
+    QTest::keyClick(f->slot(2), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f->title(), QStringLiteral("Not a Triangle"));
+    QVERIFY(!f->slot(2)->hasSelectedText());
+    QTest::keyClick(f->slot(2), Qt::Key_Delete, Qt::ShiftModifier);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(f->slot(i)->text(), QString());
+    QCOMPARE(f->title(), QStringLiteral("Triangle(Triangle)"));
 }
 
 QTEST_MAIN(TestGeometryPanel)

@@ -35,12 +35,14 @@ signals:
     void enterPressed();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     bool roomFor(const QString& typed) const;
+    bool isWindowShortcut(const QKeyEvent* event) const;
 };
 
 struct GeometryPanel::Controls {

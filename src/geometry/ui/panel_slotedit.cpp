@@ -1,5 +1,6 @@
 #include "geometry/ui/panel_controls.h"
 
+#include <QAction>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,28 @@ bool SlotEdit::roomFor(const QString& typed) const
 {
     const qsizetype kept = text().size() - selectedText().size();
     return kept + typed.size() <= typingLimit;
+}
+
+// The window's menu shortcuts (Ctrl+A calculates, Shift+Del clears) win over
+// the box's own editing keys.
+bool SlotEdit::isWindowShortcut(const QKeyEvent* event) const
+{
+    const QKeySequence pressed(event->keyCombination());
+    for (const QAction* action : window()->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut
+            && action->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
+}
+
+bool SlotEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isWindowShortcut(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void SlotEdit::mousePressEvent(QMouseEvent* event)
