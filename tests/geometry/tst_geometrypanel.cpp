@@ -40,8 +40,8 @@ struct Fixture {
         host.resize(648, 393);
         callfocus = new QLabel(QStringLiteral("Focus(&F)"), &host);
         callfocus->setObjectName(QStringLiteral("callfocus"));
-        panel = new GeometryPanel(&host, ShellControls{&cut, &copy, &paste, &remove, &clear, &calculate, &focus,
-                                                       callfocus});
+        panel = new GeometryPanel(
+            &host, ShellControls{&cut, &copy, &paste, &remove, &clear, &calculate, &focus, callfocus});
         panel->load();
         host.show();
         host.activateWindow();
@@ -299,7 +299,8 @@ void TestGeometryPanel::rectangleNoteHistory()
     QVERIFY(f->shown(note));
     QCOMPARE(f->label(note)->text(), QStringLiteral("Side a = Side c ; Side b = Side d"));
     f->choose(QStringLiteral("combomethodquadrilateralrectangle"), 1);
-    QCOMPARE(f->label(note)->text(), QStringLiteral("Side a = Side c ; Side b = Side d ( Side a < Side d' )"));
+    QCOMPARE(f->label(note)->text(),
+             QStringLiteral("Side a = Side c ; Side b = Side d ( Side a < Side d' )"));
     f->choose(QStringLiteral("combomethodquadrilateralrectangle"), 0);
     QVERIFY(!f->shown(note));
     // A kind selection shows it again.

@@ -35,9 +35,9 @@ struct ShellControls {
 namespace leftColumn {
 inline constexpr int launcherLeft = 60;
 inline constexpr int launcherWidth = 1035;
-inline constexpr int markerLeft = 1155; // marker lines le(i) / lle(i), 360 tall
-inline constexpr int groupPlaneTop = 60;     // Label21
-inline constexpr int groupSolidTop = 3000;   // Label1
+inline constexpr int markerLeft = 1155;    // marker lines le(i) / lle(i), 360 tall
+inline constexpr int groupPlaneTop = 60;   // Label21
+inline constexpr int groupSolidTop = 3000; // Label1
 inline constexpr int groupHeight = 285;
 // Family launchers 0..7: top and height.
 inline constexpr int familyTops[8] = {375, 840, 1305, 3315, 3780, 4380, 4845, 5445};

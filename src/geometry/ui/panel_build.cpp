@@ -258,8 +258,8 @@ void GeometryPanel::buildKeypad()
     for (core::ClickLabel* target : c_->SV)
         target->raise();
 
-    c_->cleara = pictureButton(host_, QStringLiteral("cleara"), QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
-                               QStringLiteral("Clear"));
+    c_->cleara = pictureButton(host_, QStringLiteral("cleara"),
+                               QStringLiteral("\\Data\\Image\\Button\\cleara.png"), QStringLiteral("Clear"));
     core::place(c_->cleara, pictureLeft, clearTop);
     c_->calc = pictureButton(host_, QStringLiteral("calc"), QStringLiteral("\\Data\\Image\\Button\\calc.png"),
                              QStringLiteral("Calculate"));
@@ -334,7 +334,8 @@ void GeometryPanel::connectControls()
         connect(c_->launchers[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { selectFamily(i); });
 
     auto connectList = [this](QComboBox* list) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list](int index) { onListChanged(list, index); });
+        connect(list, &QComboBox::currentIndexChanged, this,
+                [this, list](int index) { onListChanged(list, index); });
         connect(list, &QComboBox::activated, this, [this, list](int index) { onListActivated(list, index); });
     };
     for (QComboBox* list : c_->familyLists)
@@ -352,7 +353,8 @@ void GeometryPanel::connectControls()
         connect(c_->lktx[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { toggleLock(i); });
     }
     for (int d = 0; d < 10; ++d)
-        connect(c_->key[size_t(d)], &QPushButton::clicked, this, [this, d] { keypadAppend(QString::number(d)); });
+        connect(c_->key[size_t(d)], &QPushButton::clicked, this,
+                [this, d] { keypadAppend(QString::number(d)); });
     connect(c_->keypoint, &QPushButton::clicked, this, [this] { keypadAppend(QStringLiteral(".")); });
     connect(c_->BackSpace, &QPushButton::clicked, this, &GeometryPanel::keypadBackSpace);
 

@@ -113,8 +113,8 @@ void GeometryPanel::runListHandling(QComboBox* list, int index)
         return;
     }
     const Selection current = selection();
-    if (list == methodListOf(current.family, current.kind) && kindRow(current).methodListHandlesSelection
-        && index < int(kindRow(current).methods.size()))
+    if (list == methodListOf(current.family, current.kind) && kindRow(current).methodListHandlesSelection &&
+        index < int(kindRow(current).methods.size()))
         applyMethod(index);
 }
 
@@ -218,8 +218,8 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
     std::array<bool, fieldCount> shown{};
     for (size_t row_ = 0; row_ < row.results.size() && row_ < resultRowTops.size(); ++row_) {
         QLabel* label = c_->field(row.results[row_]);
-        label->setGeometry(core::twips(resultLeft), core::twips(resultRowTops[row_]), core::twips(resultWidth),
-                           core::twips(resultHeight));
+        label->setGeometry(core::twips(resultLeft), core::twips(resultRowTops[row_]),
+                           core::twips(resultWidth), core::twips(resultHeight));
         label->show();
         shown[size_t(row.results[row_])] = true;
     }

@@ -31,8 +31,8 @@ bool SlotEdit::isWindowShortcut(const QKeyEvent* event) const
 {
     const QKeySequence pressed(event->keyCombination());
     for (const QAction* action : window()->findChildren<QAction*>()) {
-        if (action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut
-            && action->shortcuts().contains(pressed))
+        if (action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut &&
+            action->shortcuts().contains(pressed))
             return true;
     }
     return false;
