@@ -1,15 +1,14 @@
 #pragma once
 // The running suite: the start-up window, then the main window; the tool
 // windows that outlive it.
+#include "app/mainwindow.h"
+#include "app/startupwindow.h"
 #include "app/toolwindows.h"
 
 #include <QObject>
 #include <QPointer>
 
 namespace app {
-
-class MainWindow;
-class StartupWindow;
 
 class Suite : public QObject {
     Q_OBJECT
