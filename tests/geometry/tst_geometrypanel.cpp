@@ -1,5 +1,6 @@
 // The geometry calculator's part of the main window, driven by object names
 // with real clicks and key presses.
+#include "core/logic/programfolder.h"
 #include "core/logic/twips.h"
 #include "core/ui/colors.h"
 #include "geometry/logic/catalogue.h"
@@ -10,10 +11,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -121,7 +126,11 @@ class TestGeometryPanel : public QObject {
 private slots:
     void initTestCase() { previousHandler = qInstallMessageHandler(quietPopups); }
     void init() { f = std::make_unique<Fixture>(); }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        core::setProgramFolderForTesting(QString());
+    }
 
     void startState();
     void catalogueRows_data();
@@ -140,6 +149,7 @@ private slots:
     void determinationSwitch();
     void clearCommand();
     void enterCalculates();
+    void missingPictureKeepsThePrevious();
 
 private:
     std::unique_ptr<Fixture> f;
@@ -563,6 +573,31 @@ void TestGeometryPanel::enterCalculates()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(f->slot(i)->text(), QString());
     QCOMPARE(f->title(), QStringLiteral("Triangle(Triangle)"));
+}
+
+void TestGeometryPanel::missingPictureKeepsThePrevious()
+{
+    // A program folder whose Data folder has only the cuboid picture, in red.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Data/Image/Shape")));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(folder.filePath(QStringLiteral("Data/Image/Shape/Cuboid-Cuboid.jpg"))));
+    core::setProgramFolderForTesting(folder.path());
+
+    QLabel* pic = f->label(QStringLiteral("pic"));
+    f->click(QStringLiteral("Scuboid"));
+    QVERIFY(!pic->pixmap().isNull());
+    const QColor shown = pic->pixmap().toImage().pixelColor(20, 15);
+    QVERIFY2(shown.red() > 200 && shown.green() < 60, qPrintable(shown.name()));
+
+    f->click(QStringLiteral("Sglobe"));
+    QCOMPARE(pic->pixmap().toImage().pixelColor(20, 15), shown);
+    // Everything else of the Sphere is configured.
+    QCOMPARE(f->title(), QStringLiteral("Sphere"));
+    QVERIFY(f->shown(QStringLiteral("comboglobe")));
+    QVERIFY(f->shown(QStringLiteral("labelvolume")));
 }
 
 QTEST_MAIN(TestGeometryPanel)
