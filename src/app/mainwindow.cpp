@@ -168,10 +168,12 @@ void MainWindow::createLaunchers()
     }
 
     // Right half: under the figure panel, the title, results and note.
-    launcher(QStringLiteral("callfocus"), QStringLiteral("Focus(&F)"), 5460, 2220, 780, 330, core::colours::launcherGreen);
+    launcher(QStringLiteral("callfocus"), QStringLiteral("Focus(&F)"), 5445, 2220, 840, 330, core::colours::launcherGreen);
     core::setForeground(launchers_.value(QStringLiteral("callfocus")), core::colours::grey);
-    launcher(QStringLiteral("callpalette"), QStringLiteral("Palette(&E)"), 8775, 2220, 780, 330,
+    launcher(QStringLiteral("callpalette"), QStringLiteral("Palette(&E)"), 8730, 2220, 870, 330,
              core::colours::launcherGreen);
+    for (const QString& name : {QStringLiteral("callfocus"), QStringLiteral("callpalette")})
+        launchers_.value(name)->setFont(core::font(core::segoeSemibold, 8.25, true));
     launcher(QStringLiteral("callformula"), QStringLiteral("Formula"), 5400, 5595, 4200, 270, core::colours::launcherGreen);
     // Bottom of the centre.
     launcher(QStringLiteral("calltextboard"), QStringLiteral("Notepad(&N)"), 1320, 5520, 1905, 330,
@@ -179,8 +181,10 @@ void MainWindow::createLaunchers()
     launcher(QStringLiteral("callcalculator"), QStringLiteral("Calculator(&L)"), 3390, 5520, 1905, 330,
              core::colours::launcherGreen);
     for (const QString& name : {QStringLiteral("callfocus"), QStringLiteral("callpalette"), QStringLiteral("callformula"),
-                                QStringLiteral("calltextboard"), QStringLiteral("callcalculator")})
+                                QStringLiteral("calltextboard"), QStringLiteral("callcalculator")}) {
         launchers_.value(name)->setTextFormat(Qt::PlainText);
+        launchers_.value(name)->setShowMnemonic(true);
+    }
 }
 
 void MainWindow::createConnections()

@@ -21,7 +21,7 @@ StartupWindow::StartupWindow(QWidget* parent)
     const QImage picture = startupPicture(size);
     picture_ = QPixmap::fromImage(picture);
     // White (255, 255, 255) is the colour key: those parts are see-through.
-    setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
+    setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area(QPoint(0, 0), size);

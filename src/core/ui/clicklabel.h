@@ -10,11 +10,19 @@ public:
     explicit ClickLabel(QWidget* parent = nullptr) : QLabel(parent) {}
     ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
+    // Shows "&X" in the caption as an underlined X, as on a button, while
+    // text() keeps the caption as stored.
+    void setShowMnemonic(bool show);
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool showMnemonic_ = false;
 };
 
 } // namespace core
