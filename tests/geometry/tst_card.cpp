@@ -15,9 +15,9 @@ namespace {
 
 // Each field shows its own object name, so a line that reads the wrong field shows it.
 const std::array<QString, geometry::fieldCount> fieldNames = {
-    "labelsquare",     "labelcircumference", "labelhypotenuse", "Labeldiagonal",    "Labeldiameter",
-    "labelradius",     "Labelarclength",     "labelvolume",     "labelsurfacearea", "labelbasalarea",
-    "labeldetermine",  "labelside0a",        "labelside0b",     "labelside0h",      "labelgeneratrix",
+    "labelsquare",    "labelcircumference", "labelhypotenuse", "Labeldiagonal",    "Labeldiameter",
+    "labelradius",    "Labelarclength",     "labelvolume",     "labelsurfacearea", "labelbasalarea",
+    "labeldetermine", "labelside0a",        "labelside0b",     "labelside0h",      "labelgeneratrix",
 };
 
 // "16" is slot 1 holding 16; "~16" is slot 1 holding 16 with Sqr(x) on.
@@ -37,7 +37,10 @@ CardInput makeInput(Selection selection, const QStringList& slotTexts, const QSt
     return input;
 }
 
-QString shape(const char* file) { return QStringLiteral("\\Data\\Image\\Shape\\") + QString::fromUtf8(file); }
+QString shape(const char* file)
+{
+    return QStringLiteral("\\Data\\Image\\Shape\\") + QString::fromUtf8(file);
+}
 
 } // namespace
 
@@ -64,6 +67,7 @@ void CardTest::build_data()
     const QStringList solids = {"Volume: labelvolume", "Surface Area: labelsurfacearea",
                                 "Basal Area: labelbasalarea"};
 
+    // clang-format off
     // Triangle family.
     QTest::newRow("triangle determined right")
         << Selection{0, 0, 0} << QStringList{"3", "4", "5"} << "RightTriangle" << "Triangle"
@@ -233,6 +237,7 @@ void CardTest::build_data()
         << Selection{7, 0, 1} << QStringList{"1"} << "" << "Sphere" << shape("Sphere.jpg") << QStringList{"Side d=1"}
         << QStringList{"Volume: labelvolume", "Surface Area: labelsurfacearea", "Radius: labelradius"} << 4620
         << 4250;
+    // clang-format on
 }
 
 void CardTest::build()

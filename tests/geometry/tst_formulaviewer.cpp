@@ -60,7 +60,10 @@ void FormulaViewerTest::initTestCase()
     core::setProgramFolderForTesting(folder_.path());
 }
 
-void FormulaViewerTest::cleanupTestCase() { core::setProgramFolderForTesting(QString()); }
+void FormulaViewerTest::cleanupTestCase()
+{
+    core::setProgramFolderForTesting(QString());
+}
 
 void FormulaViewerTest::init()
 {
@@ -70,7 +73,10 @@ void FormulaViewerTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(viewer_));
 }
 
-void FormulaViewerTest::cleanup() { delete viewer_; }
+void FormulaViewerTest::cleanup()
+{
+    delete viewer_;
+}
 
 void FormulaViewerTest::choose(int index)
 {
@@ -88,9 +94,11 @@ void FormulaViewerTest::opensAtTheTriangleSheet()
     QVERIFY(viewer_->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(combotype()->count(), 8);
     QCOMPARE(combotype()->currentIndex(), 0);
-    QCOMPARE(combotype()->currentText(), QStringLiteral("Triangle(Triangle;RightTriangle;EquilateralTriangle)"));
+    QCOMPARE(combotype()->currentText(),
+             QStringLiteral("Triangle(Triangle;RightTriangle;EquilateralTriangle)"));
     QCOMPARE(viewer_->size(), QSize(core::twips(14325), core::twips(8385)));
-    QCOMPARE(combotype()->geometry(), QRect(core::twips(7680), core::twips(45), core::twips(6375), core::twips(375)));
+    QCOMPARE(combotype()->geometry(),
+             QRect(core::twips(7680), core::twips(45), core::twips(6375), core::twips(375)));
     QCOMPARE(sheetColour(), triangleColour);
 }
 

@@ -28,6 +28,7 @@ void PolygonTest::calculate_data()
     QTest::addColumn<QString>("circumference");
     QTest::addColumn<QString>("angleSum");
 
+    // clang-format off
     QTest::newRow("pentagon of side 2") << "5" << "2" << regular << "C=10" << "540°";
     QTest::newRow("triangle without a length") << "3" << "" << regular << noPerimeter << "180°";
     QTest::newRow("three sides is the least") << "3" << "1" << regular << "C=3" << "180°";
@@ -55,6 +56,7 @@ void PolygonTest::calculate_data()
     // Overflowing steps fail alone.
     QTest::newRow("angle sum overflows") << "1e308" << "1" << regular << "C=1E+308" << noAngleSum;
     QTest::newRow("both overflow") << "1e308" << "2" << regular << noPerimeter << noAngleSum;
+    // clang-format on
 }
 
 void PolygonTest::calculate()
@@ -73,13 +75,16 @@ void PolygonTest::calculate()
 
 void PolygonTest::failedStepsKeepWhatWasShown()
 {
-    const PolygonTexts shown{QStringLiteral("Regular Polygon"), QStringLiteral("C=99"), QStringLiteral("99°")};
+    const PolygonTexts shown{QStringLiteral("Regular Polygon"), QStringLiteral("C=99"),
+                             QStringLiteral("99°")};
 
-    const PolygonTexts noLength = geometry::calculatePolygon(QStringLiteral("4"), QStringLiteral("-1"), shown);
+    const PolygonTexts noLength =
+        geometry::calculatePolygon(QStringLiteral("4"), QStringLiteral("-1"), shown);
     QCOMPARE(noLength.circumference, QStringLiteral("C=99"));
     QCOMPARE(noLength.angleSum, QStringLiteral("360°"));
 
-    const PolygonTexts overflow = geometry::calculatePolygon(QStringLiteral("1e308"), QStringLiteral("2"), shown);
+    const PolygonTexts overflow =
+        geometry::calculatePolygon(QStringLiteral("1e308"), QStringLiteral("2"), shown);
     QCOMPARE(overflow, shown);
 
     // A refusal always returns both fields to their initial captions.

@@ -26,7 +26,10 @@ private Q_SLOTS:
     void closingSignalsAndDeletes();
 
 private:
-    template <class T> T* control(const char* name) { return window_->findChild<T*>(QString::fromUtf8(name)); }
+    template <class T> T* control(const char* name)
+    {
+        return window_->findChild<T*>(QString::fromUtf8(name));
+    }
     QString text(const char* name) { return control<QLabel>(name)->text(); }
     void type(const char* box, const QString& keys) { QTest::keyClicks(control<QLineEdit>(box), keys); }
 
@@ -40,7 +43,10 @@ void PolygonWindowTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(window_));
 }
 
-void PolygonWindowTest::cleanup() { delete window_; }
+void PolygonWindowTest::cleanup()
+{
+    delete window_;
+}
 
 void PolygonWindowTest::startsEmptyWithInitialCaptions()
 {

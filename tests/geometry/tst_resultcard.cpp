@@ -286,7 +286,8 @@ void ResultCardTest::savesTheCardAsAPicture()
     // The picture shows the card: the figure at its place in the sample frame.
     const QPoint figure = control(QStringLiteral("pic"))->mapTo(card_, QPoint(80, 76));
     const QColor seen = picture->pixelColor(figure);
-    QVERIFY2(qAbs(seen.green() - rightTriangleColour.green()) < 16 && seen.red() < 16, qPrintable(seen.name()));
+    QVERIFY2(qAbs(seen.green() - rightTriangleColour.green()) < 16 && seen.red() < 16,
+             qPrintable(seen.name()));
     QVERIFY(card_->isVisible());
 }
 

@@ -57,7 +57,10 @@ Determination byCaption(std::vector<Determination::Case> cases)
     return {Determination::By::Caption, std::move(cases)};
 }
 // The rhombus: equal slot values make it a square (kind 2 of the family).
-Determination byEqualSlots() { return {Determination::By::EqualSlots, {{QString(), 2}}}; }
+Determination byEqualSlots()
+{
+    return {Determination::By::EqualSlots, {{QString(), 2}}};
+}
 
 QStringList names(std::initializer_list<const char*> list)
 {
@@ -71,6 +74,7 @@ QStringList names(std::initializer_list<const char*> list)
 const std::vector<CardRow>& cardRows()
 {
     using namespace family;
+    // clang-format off
     static const std::vector<CardRow> rows = {
         // Triangle
         {{Triangle, 0, 0}, "Triangle", names({"Side a=", "Side b=", "Side c="}), {square, circumference},
@@ -128,6 +132,7 @@ const std::vector<CardRow>& cardRows()
         {{Sphere, 0, 0}, "Sphere", names({"Side r="}), {volume, surfaceArea, diameter}, {}},
         {{Sphere, 0, 1}, "Sphere", names({"Side d="}), {volume, surfaceArea, radius}, {}},
     };
+    // clang-format on
     return rows;
 }
 

@@ -11,8 +11,8 @@ namespace geometry {
 
 struct CardInput {
     Selection selection;
-    SlotInputs slotInputs;                       // texts and Sqr(x) states ("slots" is a Qt keyword)
-    std::array<QString, fieldCount> captions;    // main-window field captions, indexed by Field
+    SlotInputs slotInputs;                    // texts and Sqr(x) states ("slots" is a Qt keyword)
+    std::array<QString, fieldCount> captions; // main-window field captions, indexed by Field
 };
 
 struct CardLine {
@@ -21,12 +21,12 @@ struct CardLine {
 };
 
 struct Card {
-    QString title;        // lbltitle
-    QString picture;      // relative path "\Data\Image\Shape\..."
-    QStringList inputs;   // pr(i) texts
+    QString title;                 // lbltitle
+    QString picture;               // relative path "\Data\Image\Shape\..."
+    QStringList inputs;            // pr(i) texts
     std::vector<CardLine> results; // l(i) / ll(i)
-    int height = 0;       // window height, twips
-    int frameHeight = 0;  // Shape1 height, twips
+    int height = 0;                // window height, twips
+    int frameHeight = 0;           // Shape1 height, twips
 };
 
 Card buildCard(const CardInput& input);

@@ -35,16 +35,17 @@ PolygonTexts calculatePolygon(const QString& sides, const QString& length, const
     // A Sides text that is no number at all ("abc") fails the strict reading,
     // and a failed test counts as passed: the polygon is then worked out with
     // the lenient value.
-    run.when([&] { return core::strict(sides) > 2; },
-             [&] {
-                 run([&] { texts.title = regularPolygon; });
-                 run([&] { texts.angleSum = core::numberText(((n - 2) * 180).value()) + QStringLiteral("°"); });
-                 // The side length is compared as text: "-1", " 2" and ".5" sort before
-                 // "0" and leave the perimeter field as it is.
-                 if (core::compareText(length, QStringLiteral("0")) > 0)
-                     run([&] { texts.circumference = QStringLiteral("C=") + core::numberText((n * s).value()); });
-             },
-             [&] { texts = refused(); });
+    run.when(
+        [&] { return core::strict(sides) > 2; },
+        [&] {
+            run([&] { texts.title = regularPolygon; });
+            run([&] { texts.angleSum = core::numberText(((n - 2) * 180).value()) + QStringLiteral("°"); });
+            // The side length is compared as text: "-1", " 2" and ".5" sort before
+            // "0" and leave the perimeter field as it is.
+            if (core::compareText(length, QStringLiteral("0")) > 0)
+                run([&] { texts.circumference = QStringLiteral("C=") + core::numberText((n * s).value()); });
+        },
+        [&] { texts = refused(); });
     return texts;
 }
 

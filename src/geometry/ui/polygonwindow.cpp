@@ -52,13 +52,15 @@ PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Torvane 几何计算器 - Regular Polygon Calculator"));
     // Fixed single border, no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(core::twips(8160), core::twips(2055));
     core::setBackground(this, windowColour);
 
     // Load: the faces the captions use.
-    core::registerFonts({QStringLiteral("\\Data\\Font\\Verdana.ttf"), QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
+    core::registerFonts(
+        {QStringLiteral("\\Data\\Font\\Verdana.ttf"), QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
     buildControls();
 
     // Centred on the screen at its first showing.
