@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -66,6 +67,7 @@ private Q_SLOTS:
 
     void showsTheFigureWithItsLines();
     void oneResultLineMakesTheSmallestCard();
+    void longValuesStayWholeOnTheCard();
     void clicks_data();
     void clicks();
     void keys_data();
@@ -191,6 +193,35 @@ void ResultCardTest::oneResultLineMakesTheSmallestCard()
     QVERIFY(!control(QStringLiteral("ll(1)"))->isVisible());
     // No picture for this kind in the test's Data folder: the box stays empty.
     QVERIFY(control(QStringLiteral("pic"))->pixmap().isNull());
+}
+
+void ResultCardTest::longValuesStayWholeOnTheCard()
+{
+    CardInput input;
+    input.selection = {2, 1, 0}; // sector
+    input.slotInputs[0].text = QStringLiteral("2");
+    input.slotInputs[1].text = QStringLiteral("-1.23456789012346E+300");
+    input.captions[std::size_t(Field::labelsquare)] = QStringLiteral("S=6.28318530717958");
+    input.captions[std::size_t(Field::labelcircumference)] = QStringLiteral("C=1.23456789012346E+300");
+    input.captions[std::size_t(Field::Labelarclength)] = QStringLiteral("l=-1.23456789012346E-300");
+    open(input);
+
+    const auto advance = [](const QLabel* label) {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text());
+    };
+    // An input line may run to the frame's inner edge, a result value to its column's end.
+    const QWidget* frame = control<QWidget>(QStringLiteral("Shape1"));
+    const int frameInside = frame->geometry().right() + 1 - 5;
+    QLabel* angle = control(QStringLiteral("pr(1)"));
+    QCOMPARE(angle->text(), QStringLiteral("Central Angle=-1.23456789012346E+300"));
+    QVERIFY(angle->x() + advance(angle) <= frameInside);
+    for (const char* name : {"ll(1)", "ll(2)"}) {
+        QLabel* value = control(QString::fromUtf8(name));
+        QVERIFY2(advance(value) <= value->width(), name);
+    }
+    // Lines that fit keep the card's own size.
+    QCOMPARE(control(QStringLiteral("pr(0)"))->font().pointSizeF(), 12.0);
+    QCOMPARE(control(QStringLiteral("ll(0)"))->font().pointSizeF(), 12.0);
 }
 
 void ResultCardTest::clicks_data()

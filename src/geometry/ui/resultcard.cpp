@@ -10,6 +10,7 @@
 #include "geometry/ui/shapewidget.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -36,6 +37,20 @@ QLabel* makeLabel(QWidget* parent, const QString& name)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     return label;
+}
+
+// The smallest size a card line's face is brought down to (points).
+constexpr double smallestPointSize = 6;
+
+// A text wider than the room it has on the card is drawn in a smaller size of
+// its face, so a long value stays whole instead of running off the card.
+void fitText(QLabel* label, int room)
+{
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room &&
+           font.pointSizeF() - 0.5 >= smallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
 }
 
 // A label that shows its picture at the picture's own size from its top left.
@@ -109,6 +124,7 @@ void ResultCard::buildControls()
 
     lbltitle = makeLabel(this, QStringLiteral("lbltitle"));
     lbltitle->setFont(core::font(core::segoeSemibold, 15, true));
+    lbltitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     core::setForeground(lbltitle, titleColour);
     core::setTransparent(lbltitle);
     core::place(lbltitle, 2880, 480, 2775, 495);
@@ -122,6 +138,7 @@ void ResultCard::buildControls()
     const auto line = [&](const QString& name, qint32 colour, int left, int top, int width) {
         QLabel* label = makeLabel(this, name);
         label->setFont(lineFont);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop); // text at the top, clear of the frame below
         core::setForeground(label, colour);
         core::setTransparent(label);
         core::place(label, left, top, width, 375);
@@ -146,7 +163,11 @@ void ResultCard::applyCard()
     core::place(Shape1, 0, 360, 5895, card_.frameHeight);
 
     lbltitle->setText(card_.title);
+    fitText(lbltitle, lbltitle->width());
     showPicture(pic, card_.picture);
+
+    // The input lines run to the frame's right edge; the result lines keep to their columns.
+    const int inputRoom = Shape1->geometry().right() + 1 - Shape1->borderWidth() - core::twips(2880);
 
     for (int i = 0; i < 4; ++i) {
         const bool input = i < card_.inputs.size();
@@ -158,6 +179,10 @@ void ResultCard::applyCard()
         ll[i]->setText(result ? card_.results[std::size_t(i)].value : QString());
         l[i]->setVisible(result);
         ll[i]->setVisible(result);
+
+        fitText(pr[i], inputRoom);
+        fitText(l[i], l[i]->width());
+        fitText(ll[i], ll[i]->width());
     }
 }
 
