@@ -25,7 +25,6 @@ namespace {
 
 constexpr int clientWidth = 9720;  // twips
 constexpr int clientHeight = 5895; // twips
-constexpr qint32 familyLauncherBackground = 16761024;
 
 } // namespace
 
@@ -158,7 +157,7 @@ void MainWindow::createLaunchers()
                                      QStringLiteral("     Function     Grapher")};
     for (int i = 0; i < 2; ++i) {
         toolLaunchers_[i] = launcher(toolNames[i], toolCaptions[i], column::launcherLeft, column::toolTops[i],
-                                     column::launcherWidth, column::toolHeight, familyLauncherBackground);
+                                     column::launcherWidth, column::toolHeight, core::colours::launcherGreen);
         auto* marker = new QFrame(client_);
         marker->setObjectName(QStringLiteral("lle(%1)").arg(i));
         core::setBackground(marker, core::colours::blue);

@@ -145,7 +145,8 @@ private slots:
         MainWindow window(tools);
         window.load();
         const auto label = [&](const char* name) { return window.findChild<QLabel*>(name); };
-        for (const char* name : {"callfocus", "callpalette", "callformula", "calltextboard", "callcalculator"}) {
+        for (const char* name : {"callfocus", "callpalette", "callformula", "calltextboard", "callcalculator",
+                                 "SGregularpolygon", "SGfunctiongraph"}) {
             QVERIFY2(label(name), name);
             QCOMPARE(core::background(label(name)), core::toColor(core::colours::launcherGreen));
         }

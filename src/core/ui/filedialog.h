@@ -3,8 +3,7 @@
 // ("desc|pattern|desc|pattern"), call ShowOpen or ShowSave, read FileName.
 // FileName is kept between uses of one object, so after a cancel it still
 // holds the previous choice. A cancel is reported as failure: the Show
-// calls return false (and, with CancelError set, the step-failing variants
-// fail the current step).
+// calls return false and leave FileName as it was.
 #include <QString>
 #include <functional>
 #include <optional>
