@@ -49,6 +49,7 @@ class CardTest : public QObject {
 private Q_SLOTS:
     void build_data();
     void build();
+    void everyMethodHasItsCard();
 };
 
 void CardTest::build_data()
@@ -172,6 +173,10 @@ void CardTest::build_data()
     QTest::newRow("root of a negative reads 0")
         << Selection{2, 0, 0} << QStringList{"~-4"} << "" << "Circle" << shape("Circle-Circle.jpg")
         << QStringList{"Side r=0"} << areaAndPerimeter + QStringList{"Diameter: Labeldiameter"} << 4620 << 4250;
+    QTest::newRow("root written as number text")
+        << Selection{2, 0, 0} << QStringList{"~2"} << "" << "Circle" << shape("Circle-Circle.jpg")
+        << QStringList{"Side r=1.4142135623731"} << areaAndPerimeter + QStringList{"Diameter: Labeldiameter"} << 4620
+        << 4250;
     QTest::newRow("text read leniently") << Selection{2, 0, 1} << QStringList{" 1 2abc"} << "" << "Circle"
                                          << shape("Circle-Circle.jpg") << QStringList{"Side d=12"}
                                          << areaAndPerimeter + QStringList{"Radius: labelradius"} << 4620 << 4250;
@@ -262,6 +267,25 @@ void CardTest::build()
     QCOMPARE(shown, results);
     QCOMPARE(card.height, height);
     QCOMPARE(card.frameHeight, frameHeight);
+}
+
+void CardTest::everyMethodHasItsCard()
+{
+    // Every method the catalogue offers has a card, with one input line per visible slot.
+    const auto& families = geometry::catalogue();
+    for (int f = 0; f < int(families.size()); ++f) {
+        const auto& kinds = families[std::size_t(f)].kinds;
+        for (int k = 0; k < int(kinds.size()); ++k) {
+            for (int m = 0; m < int(kinds[std::size_t(k)].methods.size()); ++m) {
+                const Selection selection{f, k, m};
+                const Card card = geometry::buildCard(makeInput(selection, {"1", "2", "3", "4"}, QString()));
+                const QString where = QStringLiteral("%1/%2/%3").arg(f).arg(k).arg(m);
+                QVERIFY2(!card.title.isEmpty(), qPrintable(where));
+                QVERIFY2(card.height > 0, qPrintable(where));
+                QCOMPARE(int(card.inputs.size()), geometry::methodRow(selection).slotCount());
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(CardTest)
