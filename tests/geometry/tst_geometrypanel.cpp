@@ -179,6 +179,14 @@ void TestGeometryPanel::startState()
     QCOMPARE(core::foreground(f->callfocus), colour(8421504));
     QVERIFY(!f->shown(QStringLiteral("labelattention")));
     QCOMPARE(f->get(QStringLiteral("Shape2"))->height(), core::twips(3000));
+    // Captions not in use yet stand at their first place in their own font size.
+    for (const CaptionInfo& info : captionTable()) {
+        QLabel* caption = f->label(info.name);
+        QCOMPARE(caption->text(), info.initialText);
+        QCOMPARE(caption->font().pointSizeF(), info.pointSize);
+        QVERIFY(caption->font().bold());
+        QCOMPARE(caption->pos(), QPoint(core::twips(info.left), core::twips(info.initialTop)));
+    }
 }
 
 void TestGeometryPanel::catalogueRows_data()

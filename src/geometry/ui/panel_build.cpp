@@ -165,6 +165,7 @@ void GeometryPanel::buildInputPanel()
         core::setForeground(label, slotText);
         core::setTransparent(label);
         label->setWordWrap(info.caption == Caption::Label0bb);
+        placeSlotCaption(label, info.left, info.initialTop, info.pointSize);
         c_->captions[size_t(info.caption)] = label;
         label->hide();
     }

@@ -95,6 +95,10 @@ struct GeometryPanel::Controls {
     QLabel* caption(Caption c) const { return captions[size_t(c)]; }
 };
 
+// Places a slot caption at (left, top) in twips with its font size, "Segoe UI
+// Semibold" bold, ending before the slots.
+void placeSlotCaption(QLabel* label, int left, int top, double pointSize);
+
 // Colour numbers of the panel.
 namespace panelColours {
 inline constexpr qint32 launcherBack = 16761024;

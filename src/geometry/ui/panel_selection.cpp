@@ -18,7 +18,6 @@
 namespace geometry {
 
 namespace {
-constexpr int captionRight = 2370; // slot captions end before the slots (left 2400)
 constexpr int resultLeft = 5400, resultWidth = 4200, resultHeight = 375;
 
 void setIndexQuietly(QComboBox* list, int index)
@@ -27,6 +26,15 @@ void setIndexQuietly(QComboBox* list, int index)
     list->setCurrentIndex(index);
 }
 } // namespace
+
+void placeSlotCaption(QLabel* label, int left, int top, double pointSize)
+{
+    constexpr int captionRight = 2370; // slot captions end before the slots (left 2400)
+    label->setFont(core::font(core::segoeSemibold, pointSize, true));
+    const int width = core::twips(captionRight - left);
+    const int height = label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
+    label->setGeometry(core::twips(left), core::twips(top), width, height);
+}
 
 Selection GeometryPanel::selection() const
 {
@@ -202,12 +210,8 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
     std::array<bool, captionCount> used{};
     for (const SlotCaption& slotCaption : row.slotCaptions) {
         QLabel* label = c_->caption(slotCaption.caption);
-        const int left = captionInfo(slotCaption.caption).left;
         label->setText(slotCaption.text);
-        label->setFont(core::font(core::segoeSemibold, slotCaption.pointSize, true));
-        const int width = core::twips(captionRight - left);
-        const int height = label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
-        label->setGeometry(core::twips(left), core::twips(slotCaption.top), width, height);
+        placeSlotCaption(label, captionInfo(slotCaption.caption).left, slotCaption.top, slotCaption.pointSize);
         label->show();
         used[size_t(slotCaption.caption)] = true;
     }
