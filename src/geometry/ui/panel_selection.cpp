@@ -211,7 +211,8 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
     for (const SlotCaption& slotCaption : row.slotCaptions) {
         QLabel* label = c_->caption(slotCaption.caption);
         label->setText(slotCaption.text);
-        placeSlotCaption(label, captionInfo(slotCaption.caption).left, slotCaption.top, slotCaption.pointSize);
+        placeSlotCaption(label, captionInfo(slotCaption.caption).left, slotCaption.top,
+                         slotCaption.pointSize);
         label->show();
         used[size_t(slotCaption.caption)] = true;
     }
