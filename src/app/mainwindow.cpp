@@ -158,6 +158,8 @@ void MainWindow::createLaunchers()
     for (int i = 0; i < 2; ++i) {
         toolLaunchers_[i] = launcher(toolNames[i], toolCaptions[i], column::launcherLeft, column::toolTops[i],
                                      column::launcherWidth, column::toolHeight, core::colours::launcherGreen);
+        toolLaunchers_[i]->setSpaceRunsAsLines(true);
+        toolLaunchers_[i]->setFont(core::font(core::segoeSemibold, 7.5, true));
         auto* marker = new QFrame(client_);
         marker->setObjectName(QStringLiteral("lle(%1)").arg(i));
         core::setBackground(marker, core::colours::blue);

@@ -1,6 +1,7 @@
 #include "core/ui/clicklabel.h"
 
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QStyle>
 
@@ -22,17 +23,28 @@ void ClickLabel::setShowMnemonic(bool show)
     update();
 }
 
+void ClickLabel::setSpaceRunsAsLines(bool lines)
+{
+    spaceRunsAsLines_ = lines;
+    update();
+}
+
 void ClickLabel::paintEvent(QPaintEvent* event)
 {
-    if (!showMnemonic_ || !pixmap().isNull()) {
+    if ((!showMnemonic_ && !spaceRunsAsLines_) || !pixmap().isNull()) {
         QLabel::paintEvent(event);
         return;
     }
+    QString shown = text();
+    if (spaceRunsAsLines_) {
+        static const QRegularExpression spaceRun(QStringLiteral(" {2,}"));
+        shown = shown.trimmed().replace(spaceRun, QStringLiteral("\n"));
+    }
     QPainter painter(this);
     drawFrame(&painter);
-    const int flags = int(alignment()) | Qt::TextShowMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags = int(alignment()) | (showMnemonic_ ? Qt::TextShowMnemonic : 0) | (wordWrap() ? Qt::TextWordWrap : 0);
     style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()), flags, palette(),
-                          isEnabled(), text(), foregroundRole());
+                          isEnabled(), shown, foregroundRole());
 }
 
 } // namespace core

@@ -13,6 +13,9 @@ public:
     // Shows "&X" in the caption as an underlined X, as on a button, while
     // text() keeps the caption as stored.
     void setShowMnemonic(bool show);
+    // Shows a caption padded with runs of blanks ("     Function     Grapher")
+    // as centred lines broken at those runs, while text() keeps the caption.
+    void setSpaceRunsAsLines(bool lines);
 
 signals:
     void clicked();
@@ -23,6 +26,7 @@ protected:
 
 private:
     bool showMnemonic_ = false;
+    bool spaceRunsAsLines_ = false;
 };
 
 } // namespace core

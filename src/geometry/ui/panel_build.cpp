@@ -90,6 +90,7 @@ void GeometryPanel::buildLeftColumn()
         auto* launcher = new core::ClickLabel(families[size_t(i)].launcherCaption, host_);
         launcher->setObjectName(families[size_t(i)].launcher);
         launcher->setWordWrap(true);
+        launcher->setSpaceRunsAsLines(true);
         launcher->setAlignment(Qt::AlignCenter);
         launcher->setFont(core::font(core::segoeSemibold, 7.5, true));
         core::setBackground(launcher, launcherBack);
