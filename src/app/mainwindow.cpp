@@ -43,7 +43,6 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     core::setBackground(client_, core::colours::lightFace);
     setCentralWidget(client_);
 
-    createActions();
     createMenus();
     createLaunchers();
 
@@ -92,12 +91,8 @@ void MainWindow::addSeparator(QMenu* menu, const QString& name)
     actions_.insert(name, separator);
 }
 
-void MainWindow::createActions()
-{
-    // Actions are created together with their menus (createMenus) so that
-    // each menu lists them in order; this keeps one place per item.
-}
-
+// Each menu item's action is created where its menu lists it, once, and the
+// launchers and the geometry panel reuse it.
 void MainWindow::createMenus()
 {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));

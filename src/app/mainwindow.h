@@ -41,7 +41,6 @@ public:
     void highlightToolLauncher(int index, bool open);
 
 private:
-    void createActions();
     void createMenus();
     void createLaunchers();
     void createConnections();
