@@ -22,7 +22,7 @@ AboutScreen::AboutScreen(AboutKind kind, QWidget* parent)
     const QSize size(core::twips(5655), core::twips(4455));
     setFixedSize(size);
     core::setBackground(this, core::colours::white);
-    picture_ = QPixmap::fromImage(aboutPicture(kind, size));
+    picture_ = QPixmap(QStringLiteral(":/art/") + aboutPictureFile(kind));
 
     // The frame line around the edge.
     auto* frame = new QFrame(this);

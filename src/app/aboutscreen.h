@@ -1,7 +1,7 @@
 #pragma once
 // The about screens: borderless, white, a framed picture; a click anywhere or
 // a key closes them (which keys depends on the screen).
-#include "app/artwork.h"
+#include "app/art/artwork.h"
 
 #include <QDialog>
 #include <QPixmap>

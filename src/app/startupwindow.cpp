@@ -1,7 +1,9 @@
 #include "app/startupwindow.h"
 
-#include "app/artwork.h"
+#include "app/art/artwork.h"
+#include "core/logic/colornumber.h"
 #include "core/logic/twips.h"
+#include "core/ui/colors.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -18,10 +20,12 @@ StartupWindow::StartupWindow(QWidget* parent)
     const QSize size(core::twips(6510), core::twips(5130));
     setFixedSize(size);
 
-    const QImage picture = startupPicture(size);
+    core::setBackground(this, core::colours::white);
+    const QImage picture(QStringLiteral(":/art/") + startupPictureFile());
     picture_ = QPixmap::fromImage(picture);
     // White (255, 255, 255) is the colour key: those parts are see-through.
-    setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
+    if (!picture.isNull())
+        setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area(QPoint(0, 0), size);

@@ -27,12 +27,13 @@ void installFontSubstitutes()
     if (installed)
         return;
     installed = true;
-    // Free fonts of similar width stand in for faces the system lacks; a CJK
-    // face follows every substitute so Chinese text always renders.
+    // Free fonts of similar width stand in for faces the system lacks (a face
+    // that is installed or registered is always matched before its
+    // substitutes); a CJK face follows every substitute so Chinese text
+    // always renders. Nothing here reads the font database, which keeps the
+    // start-up window quick.
     const QStringList cjk = {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
     const auto substitute = [&](const QString& face, QStringList families) {
-        if (QFontDatabase::hasFamily(face))
-            return;
         families += cjk;
         QFont::insertSubstitutions(face, families);
     };

@@ -1,4 +1,4 @@
-#include "app/artwork.h"
+#include "app/art/artwork.h"
 
 #include "core/logic/colornumber.h"
 #include "core/ui/colors.h"
@@ -26,7 +26,8 @@ void drawFigures(QPainter& painter, const QRectF& area)
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
 
-    const QPointF origin = area.topLeft();
+    // The group is 1.95 units wide; centre it in the area.
+    const QPointF origin(area.left() + (area.width() - 1.95 * unit) / 2, area.top());
     QPolygonF triangle;
     triangle << origin + QPointF(0.05 * unit, 0.95 * unit) << origin + QPointF(0.75 * unit, 0.95 * unit)
              << origin + QPointF(0.30 * unit, 0.15 * unit);
