@@ -360,6 +360,12 @@ void TestGeometryPanel::activeSlotFollowsClicksNotTab()
     QCOMPARE(f->paste.text(), QStringLiteral("Paste-text(3)(&P)"));
     QCOMPARE(f->remove.text(), QStringLiteral("Delete-text(3)(&D)"));
     QCOMPARE(core::background(f->get(QStringLiteral("SL(2)"))), colour(16761024));
+
+    // The right button is not a click on the slot.
+    QTest::mousePress(f->slot(0), Qt::RightButton);
+    QTest::mouseRelease(f->slot(0), Qt::RightButton);
+    QVERIFY(f->get(QStringLiteral("SL(2)"))->autoFillBackground());
+    QVERIFY(!f->get(QStringLiteral("SL(0)"))->autoFillBackground());
 }
 
 void TestGeometryPanel::linkingSquareAndRectangle()

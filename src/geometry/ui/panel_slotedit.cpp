@@ -49,7 +49,10 @@ bool SlotEdit::event(QEvent* event)
 
 void SlotEdit::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed();
+    // A click (left button) makes the slot active; the right button only
+    // opens the box's menu.
+    if (event->button() == Qt::LeftButton)
+        emit pressed();
     QLineEdit::mousePressEvent(event);
 }
 
