@@ -81,6 +81,17 @@ private:
     void open(const CardInput& input);
     template <class T = QLabel> T* control(const QString& name) const { return card_->findChild<T*>(name); }
     void clickCatch() { QTest::mouseClick(control(QStringLiteral("catch")), Qt::LeftButton); }
+    // The card is gone, or still open and shown.
+    void expectClosed(bool closes)
+    {
+        if (closes) {
+            QTRY_VERIFY(card_.isNull());
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY(card_);
+            QVERIFY(card_->isVisible());
+        }
+    }
 
     QTemporaryDir programFolder_;
     QTemporaryDir saveFolder_;
@@ -252,13 +263,7 @@ void ResultCardTest::clicks()
     QVERIFY(target);
 
     QTest::mouseClick(target, Qt::LeftButton, {}, point.isNull() ? target->rect().center() : point);
-    if (closes) {
-        QTRY_VERIFY(card_.isNull());
-    } else {
-        QCoreApplication::processEvents();
-        QVERIFY(card_);
-        QVERIFY(card_->isVisible());
-    }
+    expectClosed(closes);
 }
 
 void ResultCardTest::keys_data()
@@ -280,13 +285,7 @@ void ResultCardTest::keys()
     QFETCH(int, key);
     QFETCH(bool, closes);
     QTest::keyClick(card_, Qt::Key(key));
-    if (closes) {
-        QTRY_VERIFY(card_.isNull());
-    } else {
-        QCoreApplication::processEvents();
-        QVERIFY(card_);
-        QVERIFY(card_->isVisible());
-    }
+    expectClosed(closes);
 }
 
 void ResultCardTest::savesTheCardAsAPicture_data()
