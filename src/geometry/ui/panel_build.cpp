@@ -9,6 +9,7 @@
 #include "core/ui/pictures.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -29,7 +30,7 @@ QString indexed(const char* name, int i)
 // Input panel (twips).
 constexpr int frameLeft = 1320, frameTop = 120, frameWidth = 3975;
 constexpr int listCaptionLeft = 1440, listCaptionWidth = 930;
-constexpr int listLeft = 2400, listWidth = 2415, listHeight = 360;
+constexpr int listLeft = 2400, listWidth = 2820, listHeight = 360; // to the frame's right edge
 constexpr int familyListTop = 180, methodListTop = 660;
 constexpr int slotLeft = 2400, slotWidth = 2415, slotHeight = 495;
 constexpr int toggleLeft = 4845, toggleWidth = 435, toggleHeight = 240;
@@ -152,10 +153,16 @@ void GeometryPanel::buildInputPanel()
             methods->setObjectName(kind.methodList);
             for (const MethodRow& method : kind.methods)
                 methods->addItem(method.entry);
-            methods->setFont(core::font(core::segoeSemibold, 9, true));
+            // Semi-condensed, so the longest entries ("Side a ; Side b ; Side c ;
+            // Side d") show whole in the closed list.
+            QFont methodFont = core::font(core::segoeSemibold, 9, true);
+            methodFont.setStretch(QFont::SemiCondensed);
+            methods->setFont(methodFont);
             core::setBackground(methods, methodListBack);
             core::place(methods, listLeft, methodListTop, listWidth, listHeight);
             methods->setVisible(f == 0 && &kind == &family.kinds.front());
+            // The open list is as wide as its longest entry.
+            methods->view()->setMinimumWidth(methods->view()->sizeHintForColumn(0) + 8);
             c_->methodLists[kind.methodList] = methods;
         }
     }
