@@ -10,7 +10,7 @@ jobs=$(nproc)
 run_suite() { # <build dir> <cmake options...>
   local dir=$1; shift
   echo "== $dir"
-  cmake -S . -B "$dir" -G Ninja -DTORVANE_BENCH=OFF "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DTORVANE_TESTS=ON -DTORVANE_BENCH=OFF "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
