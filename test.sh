@@ -12,7 +12,7 @@ run_suite() { # <build dir> <cmake options...>
   echo "== $dir"
   cmake -S . -B "$dir" -G Ninja -DTORVANE_TESTS=ON -DTORVANE_BENCH=OFF "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
 run_suite build/release -DCMAKE_BUILD_TYPE=Release -DTORVANE_SANITIZE=OFF
