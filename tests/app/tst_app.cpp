@@ -5,11 +5,13 @@
 #include "app/suite.h"
 #include "core/logic/colornumber.h"
 #include "core/logic/programfolder.h"
+#include "core/logic/twips.h"
 #include "core/ui/colors.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -202,6 +204,56 @@ private slots:
         QPointer<QWidget> guard(screen);
         QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(30, 30));
         QTRY_VERIFY(!guard);
+    }
+
+    void focusOpensTheCardOnlyWithAResult()
+    {
+        ToolWindows tools;
+        MainWindow window(tools);
+        window.load();
+        window.show();
+        auto* callfocus = window.findChild<QLabel*>("callfocus");
+        QTest::mouseClick(callfocus, Qt::LeftButton);
+        QVERIFY(!topLevel("frmFocus"));
+
+        const char* sides[] = {"3", "4", "5"};
+        for (int i = 0; i < 3; ++i) {
+            auto* slot = window.findChild<QLineEdit*>(QStringLiteral("Text(%1)").arg(i));
+            QTest::mouseClick(slot, Qt::LeftButton);
+            QTest::keyClicks(slot, sides[i]);
+        }
+        QTest::keyClick(window.findChild<QLineEdit*>("Text(2)"), Qt::Key_Return);
+        QCOMPARE(window.findChild<QLabel*>("labelsquare")->text(), QStringLiteral("S=6"));
+        QVERIFY(window.action("focus")->isEnabled());
+        QCOMPARE(core::foreground(callfocus), core::toColor(core::colours::black));
+
+        QTest::mouseClick(callfocus, Qt::LeftButton);
+        QWidget* card = topLevel("frmFocus");
+        QVERIFY(card);
+        QVERIFY(card->isModal());
+        QCOMPARE(card->findChild<QLabel*>("lbltitle")->text(), QStringLiteral("Triangle"));
+        QCOMPARE(card->findChild<QLabel*>("ll(2)")->text(), QStringLiteral("RightTriangle"));
+        QPointer<QWidget> guard(card);
+        QTest::keyClick(card, Qt::Key_X);
+        QTRY_VERIFY(!guard);
+    }
+
+    void formulaOpensTheViewerAtItsFirstEntry()
+    {
+        ToolWindows tools;
+        MainWindow window(tools);
+        window.load();
+        window.show();
+        QTest::mouseClick(window.findChild<QLabel*>("callformula"), Qt::LeftButton);
+        QWidget* viewer = topLevel("frmFF");
+        QVERIFY(viewer);
+        QVERIFY(viewer->isModal());
+        QCOMPARE(viewer->height(), core::twips(8385));
+        QPointer<QWidget> guard(viewer);
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(!guard);
+        window.action("formulafor")->trigger();
+        QVERIFY(topLevel("frmFF"));
     }
 
     void regularPolygonStaysSingleAndRestoresItsLauncher()
