@@ -3,6 +3,7 @@
 #include "core/logic/programfolder.h"
 #include "core/logic/twips.h"
 #include "core/ui/colors.h"
+#include "core/ui/contextmenu.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
 #include "core/ui/pictures.h"
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImageReader>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -138,6 +141,19 @@ private slots:
         QCOMPARE(core::systemColourIndex(-2147483626), 22);
         QCOMPARE(core::rgbOf(8421504), (core::Rgb{128, 128, 128}));
         QVERIFY(!core::rgbOf(-2147483630));
+    }
+
+    void textBoxShowsNoStandardContextMenu()
+    {
+        QLineEdit box;
+        core::suppressContextMenu(&box);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5));
+        // The request is answered before the box's own handler (which would
+        // open its menu); every other event still reaches the box.
+        QVERIFY(QCoreApplication::sendEvent(&box, &request));
+        QVERIFY(!QApplication::activePopupWidget());
+        QTest::keyClicks(&box, "12");
+        QCOMPARE(box.text(), QStringLiteral("12"));
     }
 
     void twipsArePixelsTimesFifteen()
