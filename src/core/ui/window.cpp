@@ -1,0 +1,83 @@
+#include "core/ui/window.h"
+
+#include "core/ui/clicklabel.h"
+#include "core/ui/colors.h"
+#include "core/ui/layout.h"
+#include "core/ui/pictures.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace core {
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize size = window->isWindow() && window->frameGeometry().size().isValid() ? window->frameGeometry().size()
+                                                                                        : window->size();
+    QRect area(QPoint(0, 0), size);
+    area.moveCenter(screen->availableGeometry().center());
+    window->move(area.topLeft());
+}
+
+void setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word)
+{
+    if (const auto image = loadDataPicture(relativePicture)) {
+        button->setPixmap(QPixmap::fromImage(*image));
+        button->setScaledContents(true);
+    } else {
+        button->setText(word);
+        button->setAlignment(Qt::AlignCenter);
+    }
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(word);
+}
+
+ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
+                              const QString& word)
+{
+    auto* button = new ClickLabel(parent);
+    button->setObjectName(name);
+    setButtonPicture(button, relativePicture, word);
+    return button;
+}
+
+namespace {
+
+template <class Label>
+Label* styled(Label* label, const QString& name, int left, int top, int width, int height, const LabelStyle& style)
+{
+    label->setObjectName(name);
+    if (style.font)
+        label->setFont(*style.font);
+    if (style.foreground)
+        setForeground(label, *style.foreground);
+    if (style.background)
+        setBackground(label, *style.background);
+    label->setAlignment(style.alignment);
+    place(label, left, top, width, height);
+    return label;
+}
+
+} // namespace
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                  int height, const LabelStyle& style)
+{
+    return styled(new QLabel(caption, parent), name, left, top, width, height, style);
+}
+
+ClickLabel* makeClickLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                           int width, int height, const LabelStyle& style)
+{
+    auto* label = styled(new ClickLabel(caption, parent), name, left, top, width, height, style);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace core

@@ -1,0 +1,41 @@
+#pragma once
+// Small pieces every window is built from: centring, picture buttons and
+// labels placed by twips.
+#include <QFont>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class QLabel;
+class QWidget;
+
+namespace core {
+
+class ClickLabel;
+
+// Moves a window so that it stands in the middle of its screen's available area.
+void centreOnScreen(QWidget* window);
+
+// A label used as a button showing a picture from the Data folder; its word
+// stands in when the picture is missing. Has the accessible name `word`.
+ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
+                              const QString& word);
+// Shows the picture (or the word) on an existing picture button.
+void setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word);
+
+// What a label looks like; sizes and places in twips, colours as colour numbers.
+struct LabelStyle {
+    std::optional<QFont> font;
+    std::optional<qint32> foreground;
+    std::optional<qint32> background;   // filled; nothing leaves it see-through
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// A label with its object name and caption at (left, top) sized width × height.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                  int height, const LabelStyle& style = {});
+// The same look on a clickable label.
+ClickLabel* makeClickLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                           int width, int height, const LabelStyle& style = {});
+
+} // namespace core

@@ -1,0 +1,2 @@
+// The settings store is a header-only value type.
+#include "options/logic/settings.h"
