@@ -9,6 +9,7 @@
 //   run([&] { square = "S=" + core::numberText(x1 * x2); });   // Num arithmetic
 //   run.when([&] { return x1 > core::Num(0); }, [&] { ... });  // failed test runs the branch
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace core {
@@ -117,6 +118,27 @@ public:
             (*this)(std::forward<Branch>(branch));
         else
             (*this)(std::forward<Otherwise>(otherwise));
+    }
+
+    // Several steps, one after the other, each independent of the others.
+    template <class... Step> void each(Step&&... steps) { ((*this)(std::forward<Step>(steps)), ...); }
+
+    // A conditional whose branch is a list of steps: when the test holds (or
+    // fails), each step runs on its own, so one failing does not end the rest.
+    template <class Test, class... Step> void whenEach(Test&& test, Step&&... steps)
+    {
+        bool holds = true;
+        (*this)([&] { holds = std::forward<Test>(test)(); });
+        if (holds)
+            each(std::forward<Step>(steps)...);
+    }
+
+    // The value of an expression as one step, or nothing when the step fails.
+    template <class Expression> auto value(Expression&& expression) -> std::optional<decltype(expression())>
+    {
+        std::optional<decltype(expression())> result;
+        (*this)([&] { result = std::forward<Expression>(expression)(); });
+        return result;
     }
 
     int failures() const { return failures_; }
