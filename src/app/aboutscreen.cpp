@@ -2,6 +2,7 @@
 
 #include "core/logic/colornumber.h"
 #include "core/ui/colors.h"
+#include "core/ui/window.h"
 #include "core/ui/layout.h"
 
 #include <QFrame>
@@ -34,11 +35,7 @@ AboutScreen::AboutScreen(AboutKind kind, QWidget* parent)
     frame->setGeometry(rect());
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area(QPoint(0, 0), size);
-        area.moveCenter(screen->availableGeometry().center());
-        move(area.topLeft());
-    }
+    core::centreOnScreen(this);
     // The screen sees keys before its controls.
     installEventFilter(this);
 }

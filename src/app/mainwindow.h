@@ -1,13 +1,12 @@
 #pragma once
 // frmmain: the geometry calculator's window frame — menus, tool launchers,
 // background — with the geometry panel built into its client area.
-#include <QHash>
 #include <QMainWindow>
 #include <memory>
 
 class QAction;
 class QFrame;
-class QLabel;
+class QImage;
 class QMenu;
 
 namespace core {
@@ -21,6 +20,39 @@ namespace app {
 
 class ToolWindows;
 
+// The main window's menu items, one member per item name.
+struct MenuActions {
+    // Edit(&E)
+    QAction* cut = nullptr;
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    QAction* remove = nullptr; // item "delete"
+    QAction* clear = nullptr;
+    QAction* calculate = nullptr;
+    // Tools(&T)
+    QAction* textboard = nullptr;
+    QAction* calculator = nullptr;
+    QAction* palette = nullptr;
+    QAction* rpc = nullptr;
+    QAction* fgc = nullptr;
+    QAction* focus = nullptr;
+    QAction* options = nullptr;
+    // Help(&H)
+    QAction* formulafor = nullptr;
+    QAction* about = nullptr;
+};
+
+// The main window's launcher labels that are not figure families.
+struct Launchers {
+    core::ClickLabel* SGregularpolygon = nullptr;
+    core::ClickLabel* SGfunctiongraph = nullptr;
+    core::ClickLabel* callfocus = nullptr;
+    core::ClickLabel* callpalette = nullptr;
+    core::ClickLabel* callformula = nullptr;
+    core::ClickLabel* calltextboard = nullptr;
+    core::ClickLabel* callcalculator = nullptr;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -30,15 +62,19 @@ public:
     // The load handler: background, figure, flags, first selection, fonts.
     void load();
 
-    // Opens the options dialog (a later tool); does nothing yet.
+    // Opens the options dialog on its "Main Menu" tab.
     void optionss();
 
-    geometry::GeometryPanel* panel() const { return panel_.get(); }
-    QAction* action(const QString& name) const { return actions_.value(name); }
+    const MenuActions& actions() const { return actions_; }
+    const Launchers& launchers() const { return launchers_; }
 
-    // A tool launcher's highlight while its window is open (SGregularpolygon
-    // with lle(0), SGfunctiongraph with lle(1)).
-    void highlightToolLauncher(int index, bool open);
+    // What the options dialog changes on this window.
+    void setBackgroundPicture(const QImage& picture);
+    void setSlotAlignment(Qt::Alignment alignment);
+
+    // A tool launcher's highlight while its window is open: text colour and
+    // its marker line lle(marker).
+    void highlightToolLauncher(core::ClickLabel* launcher, int marker, bool open);
 
 private:
     void createMenus();
@@ -46,22 +82,18 @@ private:
     void createConnections();
     void loadBackground();
 
-    void showRegularPolygon();
     void showFocus();
     void showFormulas();
     void showAbout();
 
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     void addSeparator(QMenu* menu, const QString& name);
-    core::ClickLabel* launcher(const QString& name, const QString& caption, int left, int top, int width, int height,
-                               qint32 background);
 
     ToolWindows& tools_;
     QWidget* client_;
-    QHash<QString, QAction*> actions_;
-    core::ClickLabel* toolLaunchers_[2] = {};
+    MenuActions actions_;
+    Launchers launchers_;
     QFrame* toolMarkers_[2] = {};
-    QHash<QString, core::ClickLabel*> launchers_;
     std::unique_ptr<geometry::GeometryPanel> panel_;
 };
 

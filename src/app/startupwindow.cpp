@@ -4,6 +4,7 @@
 #include "core/logic/colornumber.h"
 #include "core/logic/twips.h"
 #include "core/ui/colors.h"
+#include "core/ui/window.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -27,11 +28,7 @@ StartupWindow::StartupWindow(QWidget* parent)
     if (!picture.isNull())
         setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area(QPoint(0, 0), size);
-        area.moveCenter(screen->availableGeometry().center());
-        move(area.topLeft());
-    }
+    core::centreOnScreen(this);
 
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1000);

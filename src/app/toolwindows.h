@@ -1,6 +1,9 @@
 #pragma once
-// Keeps each tool window single: showing a tool that is open brings it
-// forward; a closed tool is created anew the next time.
+// The tool windows of the suite and what they share: each tool window exists
+// at most once (showing an open tool brings it forward; a closed tool is
+// created anew the next time), and the stores live here for the whole run.
+#include "options/logic/settings.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -9,6 +12,9 @@
 
 namespace app {
 
+class MainWindow;
+struct ToolRow;
+
 class ToolWindows {
 public:
     // Shows the open window named `name`, or creates it with `create`.
@@ -16,8 +22,22 @@ public:
     std::pair<QWidget*, bool> show(const QString& name, const std::function<QWidget*()>& create);
     QWidget* find(const QString& name) const;
 
+    // Opens the tool of a row from the main window `from`: highlights its
+    // launcher while it is open (restored on close while the main window exists).
+    QWidget* open(const ToolRow& row, MainWindow* from);
+
+    // The main window while it is open (tools write to it only then).
+    void setMainWindow(MainWindow* window) { main_ = window; }
+    MainWindow* mainWindow() const { return main_; }
+
+    options::Settings& settings() { return settings_; }
+    options::DialogOpenings& dialogOpenings() { return openings_; }
+
 private:
     QHash<QString, QPointer<QWidget>> windows_;
+    QPointer<MainWindow> main_;
+    options::Settings settings_;
+    options::DialogOpenings openings_;
 };
 
 } // namespace app

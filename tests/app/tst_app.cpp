@@ -197,7 +197,7 @@ private slots:
         ToolWindows tools;
         MainWindow window(tools);
         window.show();
-        window.action("about")->trigger();
+        window.actions().about->trigger();
         QWidget* screen = topLevel("frmSplash");
         QVERIFY(screen);
         QVERIFY(screen->isModal());
@@ -224,7 +224,7 @@ private slots:
         }
         QTest::keyClick(window.findChild<QLineEdit*>("Text(2)"), Qt::Key_Return);
         QCOMPARE(window.findChild<QLabel*>("labelsquare")->text(), QStringLiteral("S=6"));
-        QVERIFY(window.action("focus")->isEnabled());
+        QVERIFY(window.actions().focus->isEnabled());
         QCOMPARE(core::foreground(callfocus), core::toColor(core::colours::black));
 
         QTest::mouseClick(callfocus, Qt::LeftButton);
@@ -252,7 +252,7 @@ private slots:
         QPointer<QWidget> guard(viewer);
         QTest::keyClick(viewer, Qt::Key_Escape);
         QTRY_VERIFY(!guard);
-        window.action("formulafor")->trigger();
+        window.actions().formulafor->trigger();
         QVERIFY(topLevel("frmFF"));
     }
 
@@ -265,7 +265,7 @@ private slots:
         auto* launcher = window->findChild<QLabel*>("SGregularpolygon");
         auto* marker = window->findChild<QWidget*>("lle(0)");
         QTest::mouseClick(launcher, Qt::LeftButton);
-        window->action("rpc")->trigger();
+        window->actions().rpc->trigger();
         QCOMPARE(visibleCount("frmRPC"), 1);
         QCOMPARE(core::foreground(launcher), core::toColor(core::colours::highlight));
         QVERIFY(marker->isVisible());
@@ -283,7 +283,7 @@ private slots:
         QPointer<MainWindow> window = new MainWindow(tools);
         window->load();
         window->show();
-        window->action("rpc")->trigger();
+        window->actions().rpc->trigger();
         window->close();
         QTRY_VERIFY(!window);
         QWidget* polygon = topLevel("frmRPC");

@@ -12,9 +12,9 @@
 namespace app {
 namespace {
 
-const QColor accent(128, 128, 255);   // colour number 16744576
+const QColor accent = core::toColor(core::colours::highlight);
 const QColor deepBlue(40, 52, 140);
-const QColor paleBlue(192, 204, 255); // colour number 16764864
+const QColor paleBlue = core::toColor(core::colours::lightBlue);
 
 // A small still life of figures: a triangle, a circle and a cube outline.
 void drawFigures(QPainter& painter, const QRectF& area)

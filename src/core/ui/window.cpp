@@ -25,25 +25,32 @@ void centreOnScreen(QWidget* window)
     window->move(area.topLeft());
 }
 
-void setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word)
+bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word, PictureFit fit)
 {
-    if (const auto image = loadDataPicture(relativePicture)) {
+    const auto image = loadDataPicture(relativePicture);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(word);
+    button->setAlignment(Qt::AlignCenter);
+    if (!image) {
+        button->setText(word);
+        return false;
+    }
+    if (fit == PictureFit::Stretch) {
         button->setPixmap(QPixmap::fromImage(*image));
         button->setScaledContents(true);
     } else {
-        button->setText(word);
-        button->setAlignment(Qt::AlignCenter);
+        button->setPixmap(
+            QPixmap::fromImage(image->scaled(button->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(word);
+    return true;
 }
 
 ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
-                              const QString& word)
+                              const QString& word, PictureFit fit)
 {
     auto* button = new ClickLabel(parent);
     button->setObjectName(name);
-    setButtonPicture(button, relativePicture, word);
+    setButtonPicture(button, relativePicture, word, fit);
     return button;
 }
 

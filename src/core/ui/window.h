@@ -16,12 +16,18 @@ class ClickLabel;
 // Moves a window so that it stands in the middle of its screen's available area.
 void centreOnScreen(QWidget* window);
 
+// How a button's picture fills the button: stretched to it, or scaled to fit
+// inside it with its proportions kept (the button must be sized first).
+enum class PictureFit { Stretch, KeepAspect };
+
 // A label used as a button showing a picture from the Data folder; its word
 // stands in when the picture is missing. Has the accessible name `word`.
 ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
-                              const QString& word);
-// Shows the picture (or the word) on an existing picture button.
-void setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word);
+                              const QString& word, PictureFit fit = PictureFit::Stretch);
+// Shows the picture (or the word) on an existing picture button; false when
+// the picture is missing and the word shows.
+bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word,
+                      PictureFit fit = PictureFit::Stretch);
 
 // What a label looks like; sizes and places in twips, colours as colour numbers.
 struct LabelStyle {

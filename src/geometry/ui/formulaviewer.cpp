@@ -5,6 +5,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/window.h"
 #include "geometry/logic/formulas.h"
 
 #include <QComboBox>
@@ -26,8 +27,7 @@ FormulaViewer::FormulaViewer(QWidget* parent) : QDialog(parent, Qt::FramelessWin
     setModal(true);
     core::setBackground(this, core::colours::windowBackground);
     resize(core::twips(viewerWidth), core::twips(designHeight));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    core::centreOnScreen(this);
 
     core::registerFonts({QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
 
@@ -35,7 +35,7 @@ FormulaViewer::FormulaViewer(QWidget* parent) : QDialog(parent, Qt::FramelessWin
     combotype->setObjectName(QStringLiteral("combotype"));
     combotype->setEditable(false);
     combotype->setFont(core::font(core::verdana, 10.5));
-    core::setBackground(combotype, 16761024);
+    core::setBackground(combotype, core::colours::paleBlue);
     core::place(combotype, 7680, 45, 6375, 375);
     for (const FormulaEntry& entry : formulaTable())
         combotype->addItem(entry.entry);

@@ -38,9 +38,9 @@ void GeometryPanel::load()
     // Sqr(x) and Lock flags.
     for (int i = 0; i < 4; ++i) {
         c_->sqrflag[size_t(i)] = false;
-        core::setForeground(c_->cstx[size_t(i)], panelColours::toggleOff);
+        core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
         c_->lockflag[size_t(i)] = false;
-        core::setForeground(c_->lktx[size_t(i)], panelColours::toggleOff);
+        core::setForeground(c_->lktx[size_t(i)], core::colours::grey);
         c_->Text[size_t(i)]->setReadOnly(false);
     }
     // First kind and method of the Triangle family.

@@ -30,23 +30,6 @@ struct ShellControls {
     QLabel* callfocus = nullptr;
 };
 
-// The left column of frmmain (twips): family launchers and the tool
-// launchers placed between them by the frame.
-namespace leftColumn {
-inline constexpr int launcherLeft = 60;
-inline constexpr int launcherWidth = 1035;
-inline constexpr int markerLeft = 1155;    // marker lines le(i) / lle(i), 360 tall
-inline constexpr int groupPlaneTop = 60;   // Label21
-inline constexpr int groupSolidTop = 3000; // Label1
-inline constexpr int groupHeight = 285;
-// Family launchers 0..7: top and height.
-inline constexpr int familyTops[8] = {375, 840, 1305, 3315, 3780, 4380, 4845, 5445};
-inline constexpr int familyHeights[8] = {405, 405, 405, 405, 540, 405, 540, 405};
-// Tool launchers SGregularpolygon, SGfunctiongraph.
-inline constexpr int toolTops[2] = {1770, 2370};
-inline constexpr int toolHeight = 540;
-} // namespace leftColumn
-
 class GeometryPanel : public QObject {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/window.h"
 
 #include <QAction>
 #include <QAbstractItemView>
@@ -18,7 +19,21 @@
 
 namespace geometry {
 
-using namespace panelColours;
+namespace colours = core::colours;
+
+// The left column of frmmain (twips): group labels, family launchers and
+// their marker lines.
+namespace leftColumn {
+inline constexpr int launcherLeft = 60;
+inline constexpr int launcherWidth = 1035;
+inline constexpr int markerLeft = 1155;    // marker lines le(i) / lle(i), 360 tall
+inline constexpr int groupPlaneTop = 60;   // Label21
+inline constexpr int groupSolidTop = 3000; // Label1
+inline constexpr int groupHeight = 285;
+// Family launchers 0..7: top and height.
+inline constexpr int familyTops[8] = {375, 840, 1305, 3315, 3780, 4380, 4845, 5445};
+inline constexpr int familyHeights[8] = {405, 405, 405, 405, 540, 405, 540, 405};
+} // namespace leftColumn
 
 namespace {
 
@@ -56,17 +71,11 @@ core::ClickLabel* pictureButton(QWidget* host, const QString& name, const QStrin
 {
     auto* label = new core::ClickLabel(host);
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
     core::place(label, pictureLeft, 0, pictureWidth, pictureHeight);
-    if (auto picture = core::loadDataPicture(file)) {
-        label->setPixmap(QPixmap::fromImage(
-            picture->scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    } else {
-        label->setText(text);
+    if (!core::setButtonPicture(label, file, text, core::PictureFit::KeepAspect)) {
         label->setFont(core::font(core::segoeSemibold, 10.5, true));
-        core::setForeground(label, selected);
+        core::setForeground(label, colours::highlight);
     }
-    label->setCursor(Qt::PointingHandCursor);
     return label;
 }
 
@@ -94,8 +103,8 @@ void GeometryPanel::buildLeftColumn()
         launcher->setSpaceRunsAsLines(true);
         launcher->setAlignment(Qt::AlignCenter);
         launcher->setFont(core::font(core::segoeSemibold, 7.5, true));
-        core::setBackground(launcher, launcherBack);
-        core::setForeground(launcher, i == 0 ? selected : buttonText);
+        core::setBackground(launcher, colours::paleBlue);
+        core::setForeground(launcher, i == 0 ? colours::highlight : colours::buttonText);
         core::place(launcher, leftColumn::launcherLeft, leftColumn::familyTops[i], leftColumn::launcherWidth,
                     leftColumn::familyHeights[i]);
         launcher->setCursor(Qt::PointingHandCursor);
@@ -103,7 +112,7 @@ void GeometryPanel::buildLeftColumn()
 
         auto* line = new QFrame(host_);
         line->setObjectName(indexed("le", i));
-        core::setBackground(line, marker);
+        core::setBackground(line, colours::blue);
         line->setAutoFillBackground(true);
         const int top = leftColumn::familyTops[i] + (leftColumn::familyHeights[i] - 360) / 2;
         core::place(line, leftColumn::markerLeft, top, 30, 360);
@@ -119,7 +128,7 @@ void GeometryPanel::buildInputPanel()
     c_->Shape2->setFrameShape(QFrame::Box);
     c_->Shape2->setFrameShadow(QFrame::Plain);
     c_->Shape2->setLineWidth(1);
-    core::setForeground(c_->Shape2, selected);
+    core::setForeground(c_->Shape2, colours::highlight);
     c_->Shape2->setAutoFillBackground(false);
     core::place(c_->Shape2, frameLeft, frameTop, frameWidth, frameHeights[1]);
 
@@ -127,7 +136,7 @@ void GeometryPanel::buildInputPanel()
         auto* label = new QLabel(QString::fromLatin1(text), host_);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(core::font(core::segoeSemibold, 10.5, true));
-        core::setForeground(label, slotText);
+        core::setForeground(label, colours::highlight);
         core::setTransparent(label);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         core::place(label, listCaptionLeft, top, listCaptionWidth, listHeight);
@@ -144,7 +153,7 @@ void GeometryPanel::buildInputPanel()
         for (const KindRow& kind : family.kinds)
             list->addItem(kind.entry);
         list->setFont(core::font(core::segoeSemibold, 9.75, true));
-        core::setBackground(list, familyListBack);
+        core::setBackground(list, colours::skyBlue);
         core::place(list, listLeft, familyListTop, listWidth, listHeight);
         list->setVisible(f == 0);
         c_->familyLists[size_t(f)] = list;
@@ -158,7 +167,7 @@ void GeometryPanel::buildInputPanel()
             QFont methodFont = core::font(core::segoeSemibold, 9, true);
             methodFont.setStretch(QFont::SemiCondensed);
             methods->setFont(methodFont);
-            core::setBackground(methods, methodListBack);
+            core::setBackground(methods, colours::paleBlue);
             core::place(methods, listLeft, methodListTop, listWidth, listHeight);
             methods->setVisible(f == 0 && &kind == &family.kinds.front());
             // The open list is as wide as its longest entry.
@@ -170,7 +179,7 @@ void GeometryPanel::buildInputPanel()
     for (const CaptionInfo& info : captionTable()) {
         auto* label = new QLabel(info.initialText, host_);
         label->setObjectName(info.name);
-        core::setForeground(label, slotText);
+        core::setForeground(label, colours::highlight);
         core::setTransparent(label);
         label->setWordWrap(info.caption == Caption::Label0bb);
         placeSlotCaption(label, info.left, info.initialTop, info.pointSize);
@@ -182,8 +191,8 @@ void GeometryPanel::buildInputPanel()
         auto* box = new SlotEdit(host_);
         box->setObjectName(indexed("Text", i));
         box->setFont(core::font(core::segoeSemibold, 14.25, true));
-        core::setForeground(box, slotText);
-        core::setBackground(box, slotBack);
+        core::setForeground(box, colours::highlight);
+        core::setBackground(box, colours::menuBackground);
         box->setDragEnabled(true);
         box->setAcceptDrops(true);
         core::place(box, slotLeft, slotTops[size_t(i)], slotWidth, slotHeight);
@@ -193,7 +202,7 @@ void GeometryPanel::buildInputPanel()
             auto* label = new core::ClickLabel(QString::fromLatin1(text), host_);
             label->setObjectName(indexed(name, i));
             label->setFont(core::font(core::segoeSemibold, 7.5, true));
-            core::setForeground(label, toggleOff);
+            core::setForeground(label, colours::grey);
             core::setTransparent(label);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             core::place(label, toggleLeft, top, toggleWidth, toggleHeight);
@@ -223,15 +232,15 @@ void GeometryPanel::buildKeypad()
         const int row = d == 0 ? 3 : 2 - (d - 1) / 3;
         const int column = d == 0 ? 1 : (d - 1) % 3;
         auto* button = keyButton(indexed("key", d), QString::number(d), row, column);
-        core::setForeground(button, keyText);
-        core::setBackground(button, keyBack);
+        core::setForeground(button, colours::white);
+        core::setBackground(button, colours::highlight);
         c_->key[size_t(d)] = button;
     }
     c_->keypoint = keyButton(QStringLiteral("keypoint"), QStringLiteral("."), 3, 0);
-    core::setForeground(c_->keypoint, keyText);
-    core::setBackground(c_->keypoint, keyBack);
+    core::setForeground(c_->keypoint, colours::white);
+    core::setBackground(c_->keypoint, colours::highlight);
     c_->BackSpace = keyButton(QStringLiteral("BackSpace"), QStringLiteral("/"), 3, 2);
-    core::setBackground(c_->BackSpace, backSpaceBack);
+    core::setBackground(c_->BackSpace, colours::lightGrey);
 
     // Slot markers in a column beside the keypad, joined by short lines.
     for (int i = 0; i < 4; ++i) {
@@ -240,8 +249,8 @@ void GeometryPanel::buildKeypad()
         shape->setObjectName(indexed("SL", i));
         shape->setFrameShape(QFrame::Box);
         shape->setFrameShadow(QFrame::Plain);
-        core::setForeground(shape, selected);
-        core::setBackground(shape, markerFill);
+        core::setForeground(shape, colours::highlight);
+        core::setBackground(shape, colours::paleBlue);
         shape->setAutoFillBackground(i == 0);
         core::place(shape, markerLeft, top, markerSize, markerSize);
         c_->SL[size_t(i)] = shape;
@@ -257,7 +266,7 @@ void GeometryPanel::buildKeypad()
     for (int i = 0; i < 3; ++i) {
         auto* line = new QFrame(host_);
         line->setObjectName(QString::fromLatin1(lineNames[i]));
-        core::setBackground(line, selected);
+        core::setBackground(line, colours::highlight);
         line->setAutoFillBackground(true);
         const int top = keyRowTops[i] + (keyHeight + markerSize) / 2;
         const int bottom = keyRowTops[i + 1] + (keyHeight - markerSize) / 2;
@@ -279,7 +288,7 @@ void GeometryPanel::buildResults()
 {
     c_->board = new QFrame(host_);
     c_->board->setObjectName(QStringLiteral("board"));
-    core::setBackground(c_->board, white);
+    core::setBackground(c_->board, colours::white);
     c_->board->setAutoFillBackground(true);
     core::place(c_->board, boardLeft, boardTop, boardWidth, boardHeight);
 
@@ -299,7 +308,7 @@ void GeometryPanel::buildResults()
     c_->labelv->setObjectName(QStringLiteral("labelv"));
     c_->labelv->setAlignment(Qt::AlignCenter);
     c_->labelv->setFont(core::font(core::segoeSemibold, 12, true));
-    core::setBackground(c_->labelv, titleBack);
+    core::setBackground(c_->labelv, colours::paleBlue);
     core::place(c_->labelv, resultLeft, titleTop, resultWidth, titleHeight);
 
     for (const FieldInfo& info : fieldTable()) {
@@ -327,7 +336,7 @@ void GeometryPanel::buildResults()
     c_->labelattention->setObjectName(QStringLiteral("labelattention"));
     c_->labelattention->setAlignment(Qt::AlignCenter);
     c_->labelattention->setFont(core::font(core::segoeSemibold, 9, true));
-    core::setForeground(c_->labelattention, black);
+    core::setForeground(c_->labelattention, colours::black);
     core::setTransparent(c_->labelattention);
     core::place(c_->labelattention, resultLeft, noteTop, resultWidth, noteHeight);
     c_->labelattention->hide();

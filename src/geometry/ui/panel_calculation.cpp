@@ -79,7 +79,7 @@ void GeometryPanel::resetFields()
 void GeometryPanel::setFocusAvailable(bool available)
 {
     if (shell_.callfocus)
-        core::setForeground(shell_.callfocus, available ? panelColours::black : panelColours::focusGrey);
+        core::setForeground(shell_.callfocus, available ? core::colours::black : core::colours::grey);
     if (shell_.focus)
         shell_.focus->setEnabled(available);
 }

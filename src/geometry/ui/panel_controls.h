@@ -99,26 +99,4 @@ struct GeometryPanel::Controls {
 // Semibold" bold, ending before the slots.
 void placeSlotCaption(QLabel* label, int left, int top, double pointSize);
 
-// Colour numbers of the panel.
-namespace panelColours {
-inline constexpr qint32 launcherBack = 16761024;
-inline constexpr qint32 selected = 16744576;
-inline constexpr qint32 buttonText = -2147483630;
-inline constexpr qint32 marker = 16711680;
-inline constexpr qint32 familyListBack = 16353682;
-inline constexpr qint32 methodListBack = 16761024;
-inline constexpr qint32 slotText = 16744576;
-inline constexpr qint32 slotBack = -2147483644;
-inline constexpr qint32 toggleOff = 8421504;
-inline constexpr qint32 toggleOn = 16711680;
-inline constexpr qint32 markerFill = 16761024;
-inline constexpr qint32 keyText = 16777215;
-inline constexpr qint32 keyBack = 16744576;
-inline constexpr qint32 backSpaceBack = 14737632;
-inline constexpr qint32 white = 16777215;
-inline constexpr qint32 titleBack = 16761024;
-inline constexpr qint32 black = 0;
-inline constexpr qint32 focusGrey = 8421504;
-} // namespace panelColours
-
 } // namespace geometry

@@ -167,7 +167,7 @@ void GeometryPanel::highlightFamily(int familyIndex)
 {
     for (int i = 0; i < familyCount; ++i) {
         core::setForeground(c_->launchers[size_t(i)],
-                            i == familyIndex ? panelColours::selected : panelColours::buttonText);
+                            i == familyIndex ? core::colours::highlight : core::colours::buttonText);
         c_->le[size_t(i)]->setVisible(i == familyIndex);
     }
 }

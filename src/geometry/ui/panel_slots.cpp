@@ -68,9 +68,9 @@ void GeometryPanel::rptt()
     for (int i = 0; i < 4; ++i) {
         c_->Text[size_t(i)]->setText(QString());
         c_->sqrflag[size_t(i)] = false;
-        core::setForeground(c_->cstx[size_t(i)], panelColours::toggleOff);
+        core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
         c_->lockflag[size_t(i)] = false;
-        core::setForeground(c_->lktx[size_t(i)], panelColours::toggleOff);
+        core::setForeground(c_->lktx[size_t(i)], core::colours::grey);
         c_->Text[size_t(i)]->setReadOnly(false);
     }
 }
@@ -81,7 +81,7 @@ void GeometryPanel::cstxs(int n)
         return;
     bool& flag = c_->sqrflag[size_t(n)];
     flag = !flag;
-    core::setForeground(c_->cstx[size_t(n)], flag ? panelColours::toggleOn : panelColours::toggleOff);
+    core::setForeground(c_->cstx[size_t(n)], flag ? core::colours::blue : core::colours::grey);
 }
 
 // Linking, then invalidation. Writing a linked slot runs this same handling
@@ -111,7 +111,7 @@ void GeometryPanel::toggleLock(int slot)
 {
     bool& flag = c_->lockflag[size_t(slot)];
     flag = !flag;
-    core::setForeground(c_->lktx[size_t(slot)], flag ? panelColours::toggleOn : panelColours::toggleOff);
+    core::setForeground(c_->lktx[size_t(slot)], flag ? core::colours::blue : core::colours::grey);
     c_->Text[size_t(slot)]->setReadOnly(flag);
 }
 

@@ -6,6 +6,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
 #include <QCloseEvent>
@@ -19,23 +20,10 @@ namespace geometry {
 
 namespace {
 
-constexpr qint32 windowColour = 16764864;
-constexpr qint32 inputColour = 16744576;
-constexpr qint32 titleColour = 16761024;
+constexpr qint32 windowColour = core::colours::lightBlue;
+constexpr qint32 inputColour = core::colours::highlight;
+constexpr qint32 titleColour = core::colours::paleBlue;
 constexpr int typingLimit = 14;
-
-// A picture button; its caption stands in when the picture is missing.
-void setButtonPicture(core::ClickLabel* button, const QString& picture, const QString& caption)
-{
-    if (const auto image = core::loadDataPicture(picture)) {
-        button->setPixmap(QPixmap::fromImage(*image));
-        button->setScaledContents(true);
-    } else {
-        button->setText(caption);
-        button->setAlignment(Qt::AlignCenter);
-    }
-    button->setCursor(Qt::PointingHandCursor);
-}
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -64,8 +52,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buildControls();
 
     // Centred on the screen at its first showing.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    core::centreOnScreen(this);
 }
 
 void PolygonWindow::buildControls()
@@ -107,13 +94,13 @@ void PolygonWindow::buildControls()
     calc = new core::ClickLabel(this);
     calc->setObjectName(QStringLiteral("calc"));
     core::place(calc, 120, 1560, 2005, 390);
-    setButtonPicture(calc, QStringLiteral("\\Data\\Image\\Button\\calc.png"), QStringLiteral("Calculate"));
+    core::setButtonPicture(calc, QStringLiteral("\\Data\\Image\\Button\\calc.png"), QStringLiteral("Calculate"));
     connect(calc, &core::ClickLabel::clicked, this, &PolygonWindow::calculate);
 
     cleara = new core::ClickLabel(this);
     cleara->setObjectName(QStringLiteral("cleara"));
     core::place(cleara, 2250, 1560, 1470, 390);
-    setButtonPicture(cleara, QStringLiteral("\\Data\\Image\\Button\\cleara.png"), QStringLiteral("Clear"));
+    core::setButtonPicture(cleara, QStringLiteral("\\Data\\Image\\Button\\cleara.png"), QStringLiteral("Clear"));
     connect(cleara, &core::ClickLabel::clicked, this, &PolygonWindow::clearInputs);
 
     const PolygonTexts initial;

@@ -7,6 +7,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,9 @@ namespace geometry {
 namespace {
 
 constexpr int cardWidth = 5910; // twips
-constexpr qint32 stripColour = 16764864;
-constexpr qint32 titleColour = 16761024;
-constexpr qint32 nameColour = 16744576;
+constexpr qint32 stripColour = core::colours::lightBlue;
+constexpr qint32 titleColour = core::colours::paleBlue;
+constexpr qint32 nameColour = core::colours::highlight;
 constexpr std::array<int, 4> inputTops = {1320, 1800, 2280, 2760};
 constexpr std::array<int, 4> resultTops = {3240, 3720, 4200, 4680};
 
@@ -75,8 +76,7 @@ ResultCard::ResultCard(const CardInput& input, QWidget* parent)
     buildControls();
     applyCard();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    core::centreOnScreen(this);
 }
 
 void ResultCard::buildControls()
@@ -97,17 +97,9 @@ void ResultCard::buildControls()
     showPicture(Picture2, QStringLiteral("\\Data\\Image\\Button\\banner.png"));
     Picture2->installEventFilter(this); // takes its clicks without closing
 
-    catchButton = new core::ClickLabel(this);
-    catchButton->setObjectName(QStringLiteral("catch"));
+    catchButton = core::makePictureButton(this, QStringLiteral("catch"),
+                                          QStringLiteral("\\Data\\Image\\Button\\catch.png"), QStringLiteral("Save"));
     core::place(catchButton, 5160, 0, 510, 405);
-    if (const auto image = core::loadDataPicture(QStringLiteral("\\Data\\Image\\Button\\catch.png"))) {
-        catchButton->setPixmap(QPixmap::fromImage(*image));
-        catchButton->setScaledContents(true);
-    } else {
-        catchButton->setText(QStringLiteral("Save"));
-        catchButton->setAlignment(Qt::AlignCenter);
-    }
-    catchButton->setCursor(Qt::PointingHandCursor);
     connect(catchButton, &core::ClickLabel::clicked, this, &ResultCard::save);
 
     Frame1 = new QGroupBox(QStringLiteral("Sample"), this);
