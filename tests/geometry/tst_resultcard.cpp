@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void savesTheCardAsAPicture();
     void cancelledSaveWritesNothing();
     void cancelAfterASaveLeavesTheFileAsItIs();
+    void failedSaveIsShownAndLeavesTheFile();
 
 private:
     void open(const CardInput& input);
@@ -351,6 +353,25 @@ void ResultCardTest::cancelAfterASaveLeavesTheFileAsItIs()
     QCOMPARE(chooser.calls, 2);
     QCOMPARE(bytesOf(path), users);
     QCOMPARE(QDir(saveFolder_.path()).entryList(QDir::Files), QStringList{QStringLiteral("card.png")});
+}
+
+void ResultCardTest::failedSaveIsShownAndLeavesTheFile()
+{
+    // A folder stands where the picture should go: nothing can be written there.
+    const QString blocked = saveFolder_.filePath(QStringLiteral("taken.png"));
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
+    chooser.answer = blocked;
+    QVERIFY(!card_->save());
+    QVERIFY(QFileInfo(blocked).isDir());
+    auto* note = control(QStringLiteral("savenote"));
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QStringLiteral("taken.png")));
+    QVERIFY(card_->isVisible());
+
+    // The next save that works takes the note away.
+    chooser.answer = saveFolder_.filePath(QStringLiteral("card.png"));
+    QVERIFY(card_->save());
+    QVERIFY(!note->isVisible());
 }
 
 QTEST_MAIN(ResultCardTest)

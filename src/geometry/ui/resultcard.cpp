@@ -10,13 +10,13 @@
 #include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -101,6 +101,15 @@ void ResultCard::buildControls()
                                           QStringLiteral("\\Data\\Image\\Button\\catch.png"), QStringLiteral("Save"));
     core::place(catchButton, 5160, 0, 510, 405);
     connect(catchButton, &core::ClickLabel::clicked, this, &ResultCard::save);
+
+    // Shown when a save fails; the card's picture never includes it.
+    savenote = new QLabel(this);
+    savenote->setObjectName(QStringLiteral("savenote"));
+    savenote->setFont(core::font(core::verdana, 8));
+    savenote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    core::setForeground(savenote, core::colourNumber(255, 0, 0));
+    core::place(savenote, 2790, 45, 2340, 315);
+    savenote->hide();
 
     Frame1 = new QGroupBox(QStringLiteral("Sample"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -217,30 +226,31 @@ void ResultCard::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void ResultCard::save()
+bool ResultCard::save()
 {
-    buffer_ = QImage(size(), QImage::Format_RGB32);
-    buffer_.fill(Qt::white);
-
     cdl.InitDir = core::programFolder();
     cdl.CancelError = true;
     cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
     // A cancelled dialog writes nothing, not even the name chosen earlier.
     if (!cdl.ShowSave())
-        return;
+        return false;
 
-    // Let the card repaint where the dialog covered it.
-    const QPointer<ResultCard> self(this);
-    QCoreApplication::processEvents();
-    if (!self)
-        return;
-
+    // The card as it is drawn, without the note of an earlier failure.
+    savenote->hide();
+    buffer_ = QImage(size(), QImage::Format_RGB32);
+    buffer_.fill(Qt::white);
     {
         QPainter painter(&buffer_);
         painter.drawPixmap(buffer_.rect(), grab());
     }
     Picture1->setPixmap(QPixmap::fromImage(buffer_));
-    core::savePicture(buffer_, cdl.FileName);
+    const bool saved = core::savePicture(buffer_, cdl.FileName);
+    if (!saved) {
+        savenote->setText(QStringLiteral("Not saved: %1").arg(QFileInfo(cdl.FileName).fileName()));
+        savenote->setToolTip(cdl.FileName);
+        savenote->show();
+    }
+    return saved;
 }
 
 } // namespace geometry

@@ -26,8 +26,9 @@ public:
     explicit ResultCard(const CardInput& input, QWidget* parent = nullptr);
 
     // Click on catch: choose a file name and write the card's picture to it.
-    // A cancelled dialog writes nothing; the card stays open.
-    void save();
+    // A cancelled dialog writes nothing; the card stays open. False when
+    // nothing was written; a failed write is shown on the card (savenote).
+    bool save();
 
     const Card& card() const { return card_; }
 
@@ -55,6 +56,7 @@ private:
     std::array<QLabel*, 4> l{};
     std::array<QLabel*, 4> ll{};
     QLabel* Picture1 = nullptr; // hidden buffer; shows what was last saved
+    QLabel* savenote = nullptr; // says that the last save failed
     QImage buffer_;             // Picture1's persistent image
     core::FileDialog cdl;       // keeps its file name for this opening
 };
