@@ -165,7 +165,7 @@ void TestGeometryPanel::startState()
     }
     for (const QString& name : methodListNames())
         QCOMPARE(f->shown(name), name == QLatin1String("combomethodtriangle"));
-    for (const QString& name : {"Label0a", "Label0b", "Label0c"})
+    for (const char* name : {"Label0a", "Label0b", "Label0c"})
         QVERIFY(f->shown(name));
     QVERIFY(f->shown(QStringLiteral("Text(2)")));
     QVERIFY(!f->shown(QStringLiteral("Text(3)")));

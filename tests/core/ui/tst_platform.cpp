@@ -147,7 +147,7 @@ private slots:
     {
         QLineEdit box;
         core::suppressContextMenu(&box);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
         // The request is answered before the box's own handler (which would
         // open its menu); every other event still reaches the box.
         QVERIFY(QCoreApplication::sendEvent(&box, &request));
