@@ -1,0 +1,79 @@
+#include "calculator/logic/keypad.h"
+
+#include <array>
+
+namespace calculator {
+
+namespace {
+
+using options::AngleUnit;
+
+template <int Value> void digitKey(Engine& engine, AngleUnit)
+{
+    engine.digit(Value);
+}
+template <Operator O> void operatorKey(Engine& engine, AngleUnit)
+{
+    engine.operatorKey(O);
+}
+template <Function F> void functionKey(Engine& engine, AngleUnit unit)
+{
+    engine.function(F, unit);
+}
+
+// clang-format off
+constexpr std::array<KeyDefinition, 27> keys = {{
+    {u"d2",        u"x^2",        u"Square",       0, 0, 1, functionKey<Function::Square>},
+    {u"cmdsin",    u"Sin",        u"Sine",         0, 1, 1, functionKey<Function::Sine>},
+    {u"key7",      u"7",          u"7",            0, 2, 1, digitKey<7>},
+    {u"key8",      u"8",          u"8",            0, 3, 1, digitKey<8>},
+    {u"key9",      u"9",          u"9",            0, 4, 1, digitKey<9>},
+    {u"keyplus",   u"+",          u"Plus",         0, 5, 1, operatorKey<Operator::Plus>},
+    {u"Clear",     u"CE",         u"Clear entry",  0, 6, 1, [](Engine& e, AngleUnit) { e.clearEntry(); }},
+    {u"d3",        u"x^3",        u"Cube",         1, 0, 1, functionKey<Function::Cube>},
+    {u"cmdcos",    u"Cos",        u"Cosine",       1, 1, 1, functionKey<Function::Cosine>},
+    {u"key4",      u"4",          u"4",            1, 2, 1, digitKey<4>},
+    {u"key5",      u"5",          u"5",            1, 3, 1, digitKey<5>},
+    {u"key6",      u"6",          u"6",            1, 4, 1, digitKey<6>},
+    {u"keyminus",  u"-",          u"Minus",        1, 5, 1, operatorKey<Operator::Minus>},
+    {u"Copy",      u"Back space", u"Back space",   1, 6, 1, [](Engine& e, AngleUnit) { e.backSpace(); }},
+    {u"cmdsqr",    u"Sqr",        u"Square root",  2, 0, 1, functionKey<Function::SquareRoot>},
+    {u"cmdtan",    u"Tan",        u"Tangent",      2, 1, 1, functionKey<Function::Tangent>},
+    {u"key1",      u"1",          u"1",            2, 2, 1, digitKey<1>},
+    {u"key2",      u"2",          u"2",            2, 3, 1, digitKey<2>},
+    {u"key3",      u"3",          u"3",            2, 4, 1, digitKey<3>},
+    {u"keytimes",  u"*",          u"Times",        2, 5, 1, operatorKey<Operator::Times>},
+    {u"Result",    u"=",          u"Equals",       2, 6, 2, [](Engine& e, AngleUnit) { e.equals(); }},
+    {u"dx",        u"1/x",        u"Reciprocal",   3, 0, 1, functionKey<Function::Reciprocal>},
+    {u"cmdt",      u"n!",         u"Factorial",    3, 1, 1, functionKey<Function::Factorial>},
+    {u"key0",      u"0",          u"0",            3, 2, 1, digitKey<0>},
+    {u"cmdsv",     u"+/-",        u"Change sign",  3, 3, 1, [](Engine& e, AngleUnit) { e.changeSign(); }},
+    {u"keypoint",  u".",          u"Point",        3, 4, 1, [](Engine& e, AngleUnit) { e.point(); }},
+    {u"keydivide", u"/",          u"Divide",       3, 5, 1, operatorKey<Operator::Divide>},
+}};
+// clang-format on
+
+} // namespace
+
+std::span<const KeyDefinition> keypad()
+{
+    return keys;
+}
+
+const KeyDefinition* keyNamed(const QString& name)
+{
+    for (const KeyDefinition& key : keys)
+        if (name == QStringView(key.name))
+            return &key;
+    return nullptr;
+}
+
+const KeyDefinition* keyCaptioned(const QString& caption)
+{
+    for (const KeyDefinition& key : keys)
+        if (caption == QStringView(key.caption))
+            return &key;
+    return nullptr;
+}
+
+} // namespace calculator
