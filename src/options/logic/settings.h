@@ -14,12 +14,12 @@ enum class SlotAlignment : quint8 { Left = 0, Right = 1, Middle = 2 };
 enum class AngleUnit : quint8 { Degree = 0, Radian = 1, Gradient = 2 };
 
 struct Settings {
-    QString mainmenu_backgroundpicture;               // path shown at the last Save
-    quint8 mainmenu_alignment = 0;                    // a SlotAlignment
-    quint8 calculator_trigonometricfunctions = 0;     // an AngleUnit
-    std::array<qint16, 3> palette_color = {0, 0, 0};  // red, green, blue
-    qint16 palette_drawwidth = 0;                     // 1 to 50 once saved
-    bool palette_eraser = false;                      // the Eraser box at the last Save
+    QString mainmenu_backgroundpicture;             // path shown at the last Save
+    quint8 mainmenu_alignment = 0;                  // a SlotAlignment
+    quint8 calculator_trigonometricfunctions = 0;   // an AngleUnit
+    std::array<float, 3> palette_color = {0, 0, 0}; // red, green, blue, short numbers
+    qint16 palette_drawwidth = 0;                   // 1 to 50 once saved
+    bool palette_eraser = false;                    // the Eraser box at the last Save
 };
 
 // How often either settings dialog (options, text format) has been opened in

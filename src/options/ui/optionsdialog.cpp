@@ -1,0 +1,433 @@
+#include "options/ui/optionsdialog.h"
+
+#include "core/logic/numbertext.h"
+#include "core/logic/programfolder.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/pictures.h"
+#include "core/ui/window.h"
+#include "options/logic/boxrules.h"
+#include "options/ui/mainwindowsettings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+
+namespace options {
+
+namespace {
+
+constexpr int dialogWidth = 4560;
+constexpr int dialogHeight = 3390;
+constexpr int componentLength = 3;
+constexpr int widthLength = 3;
+constexpr int largeWidthStep = 5;
+
+// The tabs of `ts`: caption and key, in tab order.
+struct TabEntry {
+    const char* caption;
+    const char* key;
+};
+constexpr std::array<TabEntry, 3> tabEntries = {{
+    {"Main Menu", "mainmenu"},
+    {"Calculator", "calculator"},
+    {"Palette", "palette"},
+}};
+
+QFont frameFont()
+{
+    return core::font(core::segoeSemibold, 10.5, true);
+}
+QFont optionFont()
+{
+    return core::font(core::verdana, 9);
+}
+QFont boxFont()
+{
+    return core::font(core::verdana, 10.5);
+}
+QFont buttonFont()
+{
+    return core::font(core::segoeSemibold, 9, true);
+}
+
+std::optional<int> firstOn(const std::array<QRadioButton*, 3>& options)
+{
+    for (size_t i = 0; i < options.size(); ++i)
+        if (options[i]->isChecked())
+            return int(i);
+    return std::nullopt;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(Settings& store, DialogOpenings& openings, QWidget* parent)
+    : QWidget(parent, Qt::Dialog), store_(store), openings_(openings), cdl(this)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Options"));
+    // No close, minimise or maximise box and no system menu: the two buttons are the only way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(core::twips(dialogWidth), core::twips(dialogHeight));
+
+    core::registerFonts(
+        {QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"), QStringLiteral("\\Data\\Font\\Verdana.ttf")});
+    buildControls();
+    selectTab(Tab::MainMenu);
+    core::centreOnScreen(this);
+}
+
+void OptionsDialog::buildControls()
+{
+    ts = new QTabBar(this);
+    ts->setObjectName(QStringLiteral("ts"));
+    ts->setFont(optionFont());
+    ts->setExpanding(false);
+    for (const TabEntry& entry : tabEntries) {
+        const int index = ts->addTab(QString::fromLatin1(entry.caption));
+        ts->setTabData(index, QString::fromLatin1(entry.key));
+    }
+    ts->setGeometry(0, 0, core::twips(dialogWidth), ts->sizeHint().height());
+    connect(ts, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            selectTab(Tab(index));
+    });
+
+    buildMainMenuFrames();
+    buildCalculatorFrame();
+    buildPaletteFrames();
+    buildButtons();
+}
+
+QGroupBox* OptionsDialog::makeFrame(const QString& name, const QString& caption, int left, int top, int width,
+                                    int height)
+{
+    auto* frame = new QGroupBox(caption, this);
+    frame->setObjectName(name);
+    frame->setFont(frameFont());
+    core::place(frame, left, top, width, height);
+    return frame;
+}
+
+QLineEdit* OptionsDialog::makeBox(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFont(boxFont());
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+void OptionsDialog::buildMainMenuFrames()
+{
+    fm_mainmenu_backgroundpicture = makeFrame(QStringLiteral("fm_mainmenu_backgroundpicture"),
+                                              QStringLiteral("Background Picture"), 120, 480, 4320, 900);
+    txt = makeBox(fm_mainmenu_backgroundpicture, QStringLiteral("txt"), 0);
+    txt->setReadOnly(true);
+    txt->setAccessibleName(QStringLiteral("Background Picture"));
+    core::place(txt, 120, 390, 3480, 375);
+
+    gotobackgroundpicture = new QPushButton(QStringLiteral("..."), fm_mainmenu_backgroundpicture);
+    gotobackgroundpicture->setObjectName(QStringLiteral("gotobackgroundpicture"));
+    gotobackgroundpicture->setFont(buttonFont());
+    gotobackgroundpicture->setAccessibleName(QStringLiteral("Choose Background Picture"));
+    core::place(gotobackgroundpicture, 3690, 375, 510, 405);
+    connect(gotobackgroundpicture, &QPushButton::clicked, this, &OptionsDialog::chooseBackgroundPicture);
+
+    fm_mainmenu_alignment =
+        makeFrame(QStringLiteral("fm_mainmenu_alignment"), QStringLiteral("Alignment"), 120, 1500, 4320, 900);
+    alignmentGroup_ = new QButtonGroup(this);
+    const std::array<QString, 3> captions = {QStringLiteral("Left"), QStringLiteral("Right"),
+                                             QStringLiteral("Middle")};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(captions[size_t(i)], fm_mainmenu_alignment);
+        option->setObjectName(QStringLiteral("optalignment(%1)").arg(i));
+        option->setFont(optionFont());
+        core::place(option, 240 + i * 1380, 420, 1260, 330);
+        alignmentGroup_->addButton(option, i);
+        optalignment[size_t(i)] = option;
+    }
+}
+
+void OptionsDialog::buildCalculatorFrame()
+{
+    fm_calculator_trigonometricfunctions =
+        makeFrame(QStringLiteral("fm_calculator_trigonometricfunctions"),
+                  QStringLiteral("Trigonometric Functions"), 120, 480, 4320, 900);
+    angleUnitGroup_ = new QButtonGroup(this);
+    const std::array<QString, 3> captions = {QStringLiteral("Degree"), QStringLiteral("Radian"),
+                                             QStringLiteral("Gradient")};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(captions[size_t(i)], fm_calculator_trigonometricfunctions);
+        option->setObjectName(QStringLiteral("opttrigonometricfunctions(%1)").arg(i));
+        option->setFont(optionFont());
+        core::place(option, 240 + i * 1380, 420, 1260, 330);
+        angleUnitGroup_->addButton(option, i);
+        opttrigonometricfunctions[size_t(i)] = option;
+    }
+}
+
+void OptionsDialog::buildPaletteFrames()
+{
+    fm_palette_color =
+        makeFrame(QStringLiteral("fm_palette_color"), QStringLiteral("Color"), 120, 480, 4320, 1440);
+    const auto component = [&](QLabel*& label, QLineEdit*& box, const QString& labelName,
+                               const QString& boxName, const QString& caption, int top) {
+        label = new QLabel(caption, fm_palette_color);
+        label->setObjectName(labelName);
+        label->setFont(optionFont());
+        core::place(label, 240, top, 780, 360);
+        box = makeBox(fm_palette_color, boxName, componentLength);
+        box->setAccessibleName(caption);
+        core::place(box, 1020, top, 840, 360);
+        label->setBuddy(box);
+        QLineEdit* changed = box;
+        connect(box, &QLineEdit::textChanged, this, [this, changed] { colourBoxChanged(changed); });
+    };
+    component(lblr, ttr, QStringLiteral("lblr"), QStringLiteral("ttr"), QStringLiteral("Red"), 330);
+    component(lblg, ttg, QStringLiteral("lblg"), QStringLiteral("ttg"), QStringLiteral("Green"), 690);
+    component(lblb, ttb, QStringLiteral("lblb"), QStringLiteral("ttb"), QStringLiteral("Blue"), 1050);
+
+    excolor = new QLabel(fm_palette_color);
+    excolor->setObjectName(QStringLiteral("excolor"));
+    excolor->setAccessibleName(QStringLiteral("Color Preview"));
+    excolor->setFrameShape(QFrame::Panel);
+    excolor->setFrameShadow(QFrame::Sunken);
+    core::setBackground(excolor, core::colours::black);
+    core::place(excolor, 2160, 330, 1920, 1080);
+
+    fm_palette_drawwidth =
+        makeFrame(QStringLiteral("fm_palette_drawwidth"), QStringLiteral("Draw Width"), 120, 1980, 3000, 780);
+    sddrawwidth = new QSlider(Qt::Horizontal, fm_palette_drawwidth);
+    sddrawwidth->setObjectName(QStringLiteral("sddrawwidth"));
+    sddrawwidth->setAccessibleName(QStringLiteral("Draw Width"));
+    sddrawwidth->setRange(minimumDrawWidth, maximumDrawWidth);
+    sddrawwidth->setSingleStep(1);
+    sddrawwidth->setPageStep(largeWidthStep);
+    sddrawwidth->setValue(minimumDrawWidth);
+    core::place(sddrawwidth, 120, 360, 1920, 330);
+    connect(sddrawwidth, &QSlider::valueChanged, this, &OptionsDialog::sliderChanged);
+
+    txtdrawwidth = makeBox(fm_palette_drawwidth, QStringLiteral("txtdrawwidth"), widthLength);
+    txtdrawwidth->setAccessibleName(QStringLiteral("Draw Width"));
+    core::place(txtdrawwidth, 2160, 345, 720, 360);
+    connect(txtdrawwidth, &QLineEdit::textChanged, this, &OptionsDialog::widthBoxChanged);
+
+    ck_palette_eraser = new QCheckBox(QStringLiteral("Eraser"), this);
+    ck_palette_eraser->setObjectName(QStringLiteral("ck_palette_eraser"));
+    ck_palette_eraser->setFont(optionFont());
+    ck_palette_eraser->setChecked(true);
+    core::place(ck_palette_eraser, 3300, 2340, 1140, 360);
+    ck_palette_eraser->hide();
+}
+
+void OptionsDialog::buildButtons()
+{
+    const auto button = [&](const QString& name, const QString& caption, int left) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(name);
+        made->setFont(buttonFont());
+        made->setAutoDefault(false);
+        core::place(made, left, 2880, 1260, 405);
+        return made;
+    };
+    save_ = button(QStringLiteral("save"), QStringLiteral("Save(&S)"), 1800);
+    cancel_ = button(QStringLiteral("cancel"), QStringLiteral("Cancel(&C)"), 3180);
+    connect(save_, &QPushButton::clicked, this, &OptionsDialog::save);
+    connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::cancel);
+}
+
+void OptionsDialog::setMainWindow(MainWindowSettings* mainWindow)
+{
+    mainWindow_ = mainWindow;
+    mainWindowObject_ = dynamic_cast<QObject*>(mainWindow);
+    mainWindowWatched_ = !mainWindowObject_.isNull();
+}
+
+MainWindowSettings* OptionsDialog::mainWindow() const
+{
+    // A watched main window that has gone counts as closed.
+    if (mainWindowWatched_ && mainWindowObject_.isNull())
+        return nullptr;
+    return mainWindow_;
+}
+
+void OptionsDialog::setPenWidthTarget(std::function<void(int)> setPenWidth)
+{
+    setPenWidth_ = std::move(setPenWidth);
+}
+
+void OptionsDialog::open(Tab tab)
+{
+    optionss();
+    selectTab(tab);
+    switch (tab) {
+    case Tab::Palette:
+        ttr->setFocus();
+        break;
+    case Tab::Calculator:
+        if (QAbstractButton* on = angleUnitGroup_->checkedButton())
+            on->setFocus();
+        break;
+    case Tab::MainMenu:
+        if (QAbstractButton* on = alignmentGroup_->checkedButton())
+            on->setFocus();
+        break;
+    }
+}
+
+void OptionsDialog::optionss()
+{
+    const bool first = openings_.open();
+    selectTab(Tab::MainMenu);
+    show();
+    raise();
+    activateWindow();
+    fill(filling(store_, first));
+}
+
+void OptionsDialog::fill(const Filling& filled)
+{
+    if (filled.alignment)
+        optalignment[size_t(*filled.alignment)]->setChecked(true);
+    if (filled.angleUnit)
+        opttrigonometricfunctions[size_t(*filled.angleUnit)]->setChecked(true);
+    ttr->setText(filled.colourTexts[0]);
+    ttg->setText(filled.colourTexts[1]);
+    ttb->setText(filled.colourTexts[2]);
+    showPreview();
+    if (filled.sliderValue)
+        sddrawwidth->setValue(*filled.sliderValue);
+    writeWidthText(filled.widthText);
+}
+
+void OptionsDialog::selectTab(Tab tab)
+{
+    const int index = int(tab);
+    if (ts->currentIndex() != index)
+        ts->setCurrentIndex(index); // comes back here through currentChanged
+    const QString key = ts->tabData(index).toString();
+    const std::array<std::pair<QWidget*, const char*>, 6> owners = {{
+        {fm_mainmenu_alignment, "mainmenu"},
+        {fm_mainmenu_backgroundpicture, "mainmenu"},
+        {fm_calculator_trigonometricfunctions, "calculator"},
+        {fm_palette_color, "palette"},
+        {fm_palette_drawwidth, "palette"},
+        {ck_palette_eraser, "palette"},
+    }};
+    for (const auto& [widget, owner] : owners)
+        widget->setVisible(key == QLatin1String(owner));
+}
+
+Tab OptionsDialog::currentTab() const
+{
+    return Tab(ts->currentIndex());
+}
+
+bool OptionsDialog::eraserChecked() const
+{
+    return ck_palette_eraser->isChecked();
+}
+
+void OptionsDialog::colourBoxChanged(QLineEdit* box)
+{
+    const QString text = box->text();
+    const QString shown = colourBoxText(text);
+    if (shown != text) {
+        box->setText(shown); // runs this rule again on the new text
+        return;
+    }
+    showPreview();
+}
+
+void OptionsDialog::showPreview()
+{
+    if (const auto colour = previewColour({ttr->text(), ttg->text(), ttb->text()}))
+        core::setBackground(excolor, *colour);
+}
+
+void OptionsDialog::widthBoxChanged()
+{
+    const QString text = txtdrawwidth->text();
+    const QString shown = writingWidth_ ? writtenWidthText(text) : widthBoxText(text);
+    if (shown != text) {
+        txtdrawwidth->setText(shown); // runs this rule again on the new text
+        return;
+    }
+    if (const auto value = sliderValueFor(text))
+        sddrawwidth->setValue(*value);
+}
+
+void OptionsDialog::writeWidthText(const QString& text)
+{
+    const bool outer = writingWidth_;
+    writingWidth_ = true;
+    txtdrawwidth->setText(text);
+    writingWidth_ = outer;
+}
+
+void OptionsDialog::sliderChanged(int value)
+{
+    writeWidthText(core::wholeText(value));
+    if (setPenWidth_)
+        setPenWidth_(value);
+}
+
+void OptionsDialog::chooseBackgroundPicture()
+{
+    cdl.InitDir = core::programFolder();
+    cdl.CancelError = true;
+    cdl.Filter = QStringLiteral("*.jpg|*.jpg");
+    cdl.ShowOpen(); // a cancel keeps the earlier choice in FileName
+    txt->setText(cdl.FileName);
+}
+
+Choices OptionsDialog::choices() const
+{
+    Choices chosen;
+    chosen.picturePath = txt->text();
+    chosen.alignment = firstOn(optalignment);
+    chosen.angleUnit = firstOn(opttrigonometricfunctions);
+    chosen.colourTexts = {ttr->text(), ttg->text(), ttb->text()};
+    chosen.sliderValue = sddrawwidth->value();
+    chosen.eraser = ck_palette_eraser->isChecked();
+    return chosen;
+}
+
+void OptionsDialog::save()
+{
+    MainWindowSettings* target = mainWindow();
+    if (target && !cdl.FileName.isEmpty())
+        if (const auto picture = core::loadPicture(cdl.FileName))
+            target->setBackgroundPicture(*picture);
+    const Choices chosen = choices();
+    if (target && chosen.alignment)
+        target->setSlotAlignment(SlotAlignment(*chosen.alignment));
+    writeChoices(store_, chosen);
+    close();
+}
+
+void OptionsDialog::cancel()
+{
+    close();
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+} // namespace options

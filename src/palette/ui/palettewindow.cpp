@@ -1,0 +1,162 @@
+#include "palette/ui/palettewindow.h"
+
+#include "core/logic/colornumber.h"
+#include "core/logic/programfolder.h"
+#include "core/logic/twips.h"
+#include "core/ui/colors.h"
+#include "core/ui/pictures.h"
+#include "core/ui/window.h"
+#include "palette/ui/board.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace palette {
+
+namespace {
+constexpr int boardWidth = 8415;
+constexpr int boardHeight = 5355;
+} // namespace
+
+PaletteWindow::PaletteWindow(const options::Settings& settings, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), cdl(this)
+{
+    setObjectName(QStringLiteral("frmPalette"));
+    setWindowTitle(QStringLiteral("Palette"));
+    core::setBackground(this, core::colours::white);
+
+    board_ = new Board(settings, this);
+    core::setBackground(board_, core::colours::white);
+    setCentralWidget(board_);
+    createActions();
+    statusBar()->setObjectName(QStringLiteral("status"));
+    statusBar()->setSizeGripEnabled(true);
+
+    const QSize client(core::twips(boardWidth), core::twips(boardHeight));
+    resize(client.width(),
+           client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // Lay the board out now, so a window made without being shown has its size.
+    board_->resize(client);
+    core::centreOnScreen(this);
+}
+
+QAction* PaletteWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
+                                  const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+void PaletteWindow::createActions()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    file->setObjectName(QStringLiteral("file"));
+    QAction* newBoard =
+        addAction(file, QStringLiteral("new"), QStringLiteral("New(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* open = addAction(file, QStringLiteral("open"), QStringLiteral("Open(&O)..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addSeparator();
+    QAction* save = addAction(file, QStringLiteral("save"), QStringLiteral("Save As(&E)..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_E));
+    file->addSeparator();
+    QAction* quitAction = addAction(file, QStringLiteral("quit"), QStringLiteral("Exit(&X)"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    edit->setObjectName(QStringLiteral("edit"));
+    QAction* axes = addAction(edit, QStringLiteral("coordinates"), QStringLiteral("Coordinate(&C)"));
+    edit->addSeparator();
+    QAction* clearAction = addAction(edit, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
+                                     QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    tools->setObjectName(QStringLiteral("tools"));
+    QAction* optionsAction = addAction(tools, QStringLiteral("options"), QStringLiteral("Options(&O)..."));
+
+    connect(newBoard, &QAction::triggered, this, &PaletteWindow::clear);
+    connect(open, &QAction::triggered, this, &PaletteWindow::openPicture);
+    connect(save, &QAction::triggered, this, &PaletteWindow::saveAs);
+    connect(quitAction, &QAction::triggered, this, &PaletteWindow::quit);
+    connect(axes, &QAction::triggered, this, &PaletteWindow::coordinates);
+    connect(clearAction, &QAction::triggered, this, &PaletteWindow::clear);
+    connect(optionsAction, &QAction::triggered, this, &PaletteWindow::optionsRequested);
+}
+
+void PaletteWindow::setPenWidth(int width)
+{
+    board_->setPenWidth(width);
+}
+int PaletteWindow::penWidth() const
+{
+    return board_->penWidth();
+}
+
+void PaletteWindow::setEraserSource(std::function<bool()> eraserChecked)
+{
+    board_->setEraserSource(std::move(eraserChecked));
+}
+
+void PaletteWindow::clear()
+{
+    board_->clear();
+    statusBar()->clearMessage();
+}
+
+void PaletteWindow::coordinates()
+{
+    board_->coordinates();
+}
+
+void PaletteWindow::quit()
+{
+    hide();
+}
+
+void PaletteWindow::prepareFileDialog()
+{
+    cdl.InitDir = core::programFolder();
+    cdl.CancelError = true;
+    cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+}
+
+void PaletteWindow::showStatus(const QString& message)
+{
+    if (message.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(message);
+}
+
+void PaletteWindow::openPicture()
+{
+    prepareFileDialog();
+    if (!cdl.ShowOpen())
+        return; // a cancelled dialog loads nothing
+    const auto picture = core::loadPicture(cdl.FileName);
+    if (!picture) {
+        showStatus(QStringLiteral("Could not open %1").arg(QDir::toNativeSeparators(cdl.FileName)));
+        return;
+    }
+    board_->setBackgroundPicture(*picture);
+    showStatus({});
+}
+
+void PaletteWindow::saveAs()
+{
+    prepareFileDialog();
+    if (!cdl.ShowSave())
+        return; // a cancelled dialog writes nothing
+    const QString path = QDir::toNativeSeparators(cdl.FileName);
+    if (core::savePicture(board_->picture(), cdl.FileName))
+        showStatus(QStringLiteral("Saved %1").arg(path));
+    else
+        showStatus(QStringLiteral("Could not save %1").arg(path));
+}
+
+} // namespace palette

@@ -1,0 +1,59 @@
+#pragma once
+// frmPalette, the drawing board: the left button draws in the colour and pen
+// width chosen in the options, the right button erases while the options'
+// "Eraser" box is checked. It can draw coordinate axes, open a picture as its
+// background, save what it shows and clear itself. Exit and the close box
+// only hide it; its drawing stays for the next showing.
+#include "core/ui/filedialog.h"
+#include "options/logic/settings.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+
+namespace palette {
+
+class Board;
+
+class PaletteWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit PaletteWindow(const options::Settings& settings, QWidget* parent = nullptr);
+
+    // The options slider's pen width, at once; widths below 1 are refused.
+    void setPenWidth(int width);
+    int penWidth() const;
+    // How the board learns whether the options' "Eraser" box is checked; asked
+    // at every mouse move over the board. Without a source the right button erases.
+    void setEraserSource(std::function<bool()> eraserChecked);
+
+    // New, Clear: a white board.
+    void clear();
+    // Open: a picture file becomes the board's background.
+    void openPicture();
+    // Save as: what the board shows is written to a picture file.
+    void saveAs();
+    // Coordinate: the centred axes.
+    void coordinates();
+    // Exit: hides the window.
+    void quit();
+
+    Board* board() const { return board_; }
+
+Q_SIGNALS:
+    // Tools > Options: the app opens the options dialog on its "Palette" tab.
+    void optionsRequested();
+
+private:
+    void createActions();
+    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
+                       const QKeySequence& shortcut = {});
+    void prepareFileDialog();
+    void showStatus(const QString& message);
+
+    Board* board_ = nullptr;
+    core::FileDialog cdl;
+};
+
+} // namespace palette
