@@ -1,0 +1,143 @@
+// Grapher benchmark. For each family: the time of one Print (reading the
+// boxes, sampling about 20001 points, drawing them into the plane's lasting
+// picture and repainting the window), beside the floor of the same pixels
+// drawn in one drawPoints call into a plain picture of the same size, both
+// measured in this run. Then the time to append 10,000 lines to the report
+// list and show them.
+//
+// Usage: torvane_bench_grapher [runs] [--shots <folder>]
+//   --shots saves the window after printing each family as <folder>/family-<n>.png.
+#include "grapher/logic/function.h"
+#include "grapher/ui/grapherwindow.h"
+#include "grapher/ui/planeview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Case {
+    int family;
+    int mode;
+    const char* name;
+    std::array<const char*, 4> boxes;
+};
+
+// Coefficients that fill the plane with a curve of the family's shape.
+const Case cases[] = {
+    {0, 0, "linear", {"0.5", "2", "", ""}},     {1, 0, "quadratic", {"0.25", "1", "-4", ""}},
+    {2, 0, "cubic", {"0.05", "0", "-2", "1"}},  {3, 0, "sine", {"4", "1", "0", "1"}},
+    {4, 0, "cosine", {"4", "0.5", "0", "-1"}},  {5, 0, "tangent", {"1", "0.5", "0", "0"}},
+    {6, 0, "exponential", {"2", "-3", "", ""}}, {7, 0, "logarithmic", {"2", "0", "", ""}},
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double milliseconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    int runs = 31;
+    QString shots;
+    const QStringList arguments = application.arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--shots") && i + 1 < arguments.size())
+            shots = arguments[++i];
+        else
+            runs = std::max(1, arguments[i].toInt());
+    }
+
+    auto* window = new grapher::GrapherWindow;
+    window->show();
+    QApplication::processEvents();
+    const auto* pic = window->findChild<grapher::PlaneView*>(QStringLiteral("pic"));
+    auto* lis = window->findChild<QListWidget*>(QStringLiteral("lis"));
+
+    std::printf("%-12s %8s %10s %10s %7s\n", "family", "pixels", "print_ms", "floor_ms", "ratio");
+    double worst = 0;
+    for (const Case& c : cases) {
+        window->selectFamily(c.family);
+        window->selectMode(c.mode);
+        for (int i = 0; i < 4; ++i)
+            window->findChild<QLineEdit*>(QStringLiteral("tx(%1)").arg(i))
+                ->setText(QString::fromLatin1(c.boxes[size_t(i)]));
+
+        // The pixels a Print of this case sets, for the floor.
+        grapher::Coefficients coef{};
+        for (int i = 0; i < 4; ++i)
+            coef[size_t(i)] = QString::fromLatin1(c.boxes[size_t(i)]).toDouble();
+        std::vector<QPoint> pixels;
+        for (const auto& point : grapher::sample(c.family, c.mode, coef, 10))
+            if (const auto pixel = pic->plane().pixel(point.x, point.y))
+                pixels.push_back(*pixel);
+
+        std::vector<double> printTimes;
+        std::vector<double> floorTimes;
+        QImage plain(pic->picture().size(), QImage::Format_RGB32);
+        plain.fill(Qt::white);
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            window->print();
+            QApplication::processEvents(); // the repaint
+            printTimes.push_back(milliseconds(timer));
+
+            timer.restart();
+            {
+                QPainter painter(&plain);
+                painter.setPen(QPen(grapher::PlaneView::graphColour(), 1));
+                painter.drawPoints(pixels.data(), int(pixels.size()));
+            }
+            floorTimes.push_back(milliseconds(timer));
+        }
+        const double print = median(printTimes);
+        const double floor = median(floorTimes);
+        worst = std::max(worst, print / floor);
+        std::printf("%-12s %8zu %10.3f %10.3f %7.2f\n", c.name, pixels.size(), print, floor, print / floor);
+
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            window->rePrint();
+            QApplication::processEvents();
+            window->grab().save(QStringLiteral("%1/family-%2.png").arg(shots).arg(c.family));
+        }
+    }
+    std::printf("worst print/floor ratio %.2f (target <= 3)\n", worst);
+
+    QStringList lines;
+    for (int i = 0; i < 10000; ++i)
+        lines << QStringLiteral("    [ x = %1 ] y = %2").arg(i).arg(i * 0.5);
+    std::vector<double> appendTimes;
+    for (int run = 0; run < std::max(3, runs / 4); ++run) {
+        lis->clear();
+        QApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        lis->addItems(lines);
+        lis->scrollToBottom();
+        QApplication::processEvents();
+        appendTimes.push_back(milliseconds(timer));
+    }
+    std::printf("append 10000 report lines: %.2f ms\n", median(appendTimes));
+
+    window->close();
+    return 0;
+}

@@ -1,0 +1,270 @@
+// frmFG: building the window, its controls and its menus.
+#include "grapher/ui/grapherwindow.h"
+
+#include "core/logic/colornumber.h"
+#include "core/logic/twips.h"
+#include "core/ui/clicklabel.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/window.h"
+#include "grapher/ui/artwork.h"
+#include "grapher/ui/planeview.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace grapher {
+
+namespace {
+
+// The client area and the places of the controls, in twips.
+constexpr int clientWidth = 13500;
+constexpr int clientHeight = 6135;
+constexpr int middleLeft = 6660; // the column of modes, boxes and commands
+constexpr int middleWidth = 2340;
+constexpr int buttonHeight = 420;
+
+constexpr int coefficientLength = 7;
+constexpr int xLength = 10;
+constexpr int zoomLength = 5;
+
+const QString fontFile = QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf");
+
+QString element(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength, const QFont& font)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setFont(font);
+    box->setDragEnabled(true); // text can be dragged out as well as dropped in
+    box->setAccessibleName(name);
+    return box;
+}
+
+} // namespace
+
+GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmFG"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Torvane 函数计算器"));
+    // Fixed border, no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    buildControls();
+    createActions();
+    createMenus();
+    setFixedSize(core::twips(clientWidth), core::twips(clientHeight) + menuBar()->sizeHint().height());
+
+    // Opening: the family list at its first entry, no graph yet, the zoom
+    // at 10, the plane with its axes, and the window's face.
+    selectFamily(families::linear);
+    state_.plotted = false;
+    setdata->setText(QStringLiteral("10"));
+    loadcoordinates();
+    core::registerFonts({fontFile});
+
+    tx[0]->setFocus();
+    core::centreOnScreen(this);
+}
+
+void GrapherWindow::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(core::twips(clientWidth), core::twips(clientHeight));
+    // Light grey under a pale blue surface that shades darker towards the bottom.
+    // Only the window role: the boxes and the list keep their own white.
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, core::toColor(core::colours::lightGrey));
+    palette.setBrush(QPalette::Window, QBrush(core::toColor(core::colours::lightGrey),
+                                              QPixmap::fromImage(backgroundPicture(client->size()))));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    const QFont captionFont = core::font(core::segoeSemibold, 10);
+
+    Label1 = core::makeLabel(client, QStringLiteral("Label1"), QStringLiteral("Type*"), 120, 105, 600, 330,
+                             {captionFont, core::colours::grey, std::nullopt});
+
+    combotype = new QComboBox(client);
+    combotype->setObjectName(QStringLiteral("combotype"));
+    combotype->setEditable(false);
+    combotype->setFont(captionFont);
+    combotype->setAccessibleName(QStringLiteral("Type"));
+    for (const Family& row : catalogue())
+        combotype->addItem(row.listText);
+    core::setBackground(combotype, core::colours::paleBlue);
+    core::place(combotype, 720, 90, 2760, 360);
+    connect(combotype, &QComboBox::activated, this, &GrapherWindow::selectFamily);
+
+    labelv = core::makeLabel(
+        client, QStringLiteral("labelv"), catalogue()[0].formula, 3600, 90, 5400, 360,
+        {core::font(core::segoeSemibold, 12), std::nullopt, core::colours::paleBlue, Qt::AlignCenter});
+    labelv->setWordWrap(true);
+
+    pic = new PlaneView(client);
+    pic->setObjectName(QStringLiteral("pic"));
+    core::place(pic, 120, 600, 6420, 5415);
+
+    buildModeRow();
+    buildCoefficientColumn();
+    buildCommandColumn();
+
+    lis = new QListWidget(client);
+    lis->setObjectName(QStringLiteral("lis"));
+    lis->setAccessibleName(QStringLiteral("Report"));
+    lis->setUniformItemSizes(true);
+    lis->setFont(core::font(core::segoeSemibold, 9));
+    core::place(lis, 9180, 90, 4200, 5925);
+}
+
+void GrapherWindow::buildModeRow()
+{
+    const QFont modeFont = core::font(core::segoeSemibold, 10);
+    const int width = middleWidth / modes::count;
+    for (int i = 0; i < modes::count; ++i) {
+        llabs[size_t(i)] = core::makeClickLabel(centralWidget(), element("llabs", i),
+                                                modeCaptions()[size_t(i)], middleLeft + i * width, 600, width,
+                                                375, {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
+        llabs[size_t(i)]->setAccessibleName(modeCaptions()[size_t(i)]);
+        connect(llabs[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { selectMode(i); });
+    }
+}
+
+void GrapherWindow::buildCoefficientColumn()
+{
+    const QFont font = core::font(core::segoeSemibold, 10);
+    for (int i = 0; i < coefficientCount; ++i) {
+        const int top = 1080 + i * 420;
+        lb[size_t(i)] =
+            core::makeLabel(centralWidget(), element("lb", i), QString::number(i), middleLeft, top, 660, 360,
+                            {font, std::nullopt, std::nullopt, Qt::AlignRight | Qt::AlignVCenter});
+        tx[size_t(i)] = makeBox(centralWidget(), element("tx", i), coefficientLength, font);
+        core::place(tx[size_t(i)], middleLeft + 720, top, middleWidth - 720, 360);
+        tx[size_t(i)]->installEventFilter(this);
+        connect(tx[size_t(i)], &QLineEdit::textChanged, this, &GrapherWindow::labelvready);
+        connect(tx[size_t(i)], &QLineEdit::returnPressed, this, &GrapherWindow::print);
+    }
+    tx[2]->hide();
+    tx[3]->hide();
+}
+
+void GrapherWindow::buildCommandColumn()
+{
+    QWidget* client = centralWidget();
+    const qreal ratio = devicePixelRatioF();
+    const auto button = [&](const char* name, const QString& word, int top) {
+        auto* label = new core::ClickLabel(client);
+        label->setObjectName(QString::fromLatin1(name));
+        core::place(label, middleLeft, top, middleWidth, buttonHeight);
+        label->setPixmap(buttonPicture(word, label->size(), ratio));
+        label->setAccessibleName(word);
+        label->setCursor(Qt::PointingHandCursor);
+        return label;
+    };
+    prt = button("prt", QStringLiteral("Print"), 2820);
+    rprt = button("rprt", QStringLiteral("RePrint"), 3300);
+    cleara = button("cleara", QStringLiteral("Clear"), 3780);
+    connect(prt, &core::ClickLabel::clicked, this, &GrapherWindow::print);
+    connect(rprt, &core::ClickLabel::clicked, this, &GrapherWindow::rePrint);
+    connect(cleara, &core::ClickLabel::clicked, this, &GrapherWindow::clear);
+
+    const QFont font = core::font(core::segoeSemibold, 10);
+    Frame1 = new QGroupBox(QStringLiteral(" x = "), client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(font);
+    core::place(Frame1, middleLeft, 4230, middleWidth, 720);
+    setx = makeBox(Frame1, QStringLiteral("setx"), xLength, font);
+    core::place(setx, 120, 285, middleWidth - 240, 360);
+    setx->installEventFilter(this);
+    connect(setx, &QLineEdit::returnPressed, this, &GrapherWindow::calculate);
+
+    calc = button("calc", QStringLiteral("Calculate"), 5040);
+    connect(calc, &core::ClickLabel::clicked, this, &GrapherWindow::calculate);
+
+    Label2 = core::makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Zoom"), middleLeft, 5595, 780,
+                             360, {font, std::nullopt, std::nullopt});
+    setdata = makeBox(client, QStringLiteral("setdata"), zoomLength, font);
+    core::place(setdata, middleLeft + 840, 5595, middleWidth - 840, 360);
+    setdata->installEventFilter(this);
+    connect(setdata, &QLineEdit::textChanged, this, &GrapherWindow::zoomTextChanged);
+}
+
+void GrapherWindow::createActions()
+{
+    const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
+        auto* item = new QAction(caption, this);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setShortcut(shortcut);
+        item->setShortcutContext(Qt::WindowShortcut);
+        return item;
+    };
+    printAction = action("print", QStringLiteral("Print(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    rePrintAction = action("reprint", QStringLiteral("RePrint(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    calculateAction =
+        action("calculate", QStringLiteral("Calculate(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    clearAction = action("clear", QStringLiteral("Clear(&L)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    aboutAction = action("about", QStringLiteral("About Torvane 函数计算器(&A)..."), QKeySequence());
+
+    connect(printAction, &QAction::triggered, this, &GrapherWindow::print);
+    connect(rePrintAction, &QAction::triggered, this, &GrapherWindow::rePrint);
+    connect(calculateAction, &QAction::triggered, this, &GrapherWindow::calculate);
+    connect(clearAction, &QAction::triggered, this, &GrapherWindow::clear);
+    connect(aboutAction, &QAction::triggered, this, &GrapherWindow::aboutRequested);
+}
+
+void GrapherWindow::createMenus()
+{
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    edit->setObjectName(QStringLiteral("edit"));
+    edit->addAction(printAction);
+    edit->addAction(rePrintAction);
+    edit->addAction(calculateAction);
+    edit->addSeparator()->setObjectName(QStringLiteral("line_Edit_1"));
+    edit->addAction(clearAction);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    help->setObjectName(QStringLiteral("help"));
+    help->addAction(aboutAction);
+}
+
+// The menu shortcuts come before the boxes' own keys (Ctrl+A would select
+// all, Shift+Del cut): a box is not offered a key that a menu item carries.
+bool GrapherWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* item : {printAction, rePrintAction, calculateAction, clearAction})
+            if (item->shortcut() == pressed)
+                return true; // left unaccepted, so the shortcut fires
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void GrapherWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+} // namespace grapher
