@@ -1,0 +1,292 @@
+#include "calculator/ui/calculatorwindow.h"
+
+#include "calculator/logic/keypad.h"
+#include "core/logic/colornumber.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+
+namespace calculator {
+
+namespace {
+
+// Client area and key grid, in twips.
+constexpr int clientWidth = 4350;
+constexpr int clientHeight = 2610;
+constexpr std::array<int, 4> rowTops = {600, 1080, 1560, 2040};
+constexpr std::array<int, 7> columnLefts = {120, 720, 1320, 1860, 2400, 3000, 3600};
+constexpr int keyWidth = 500;
+constexpr int keyHeight = 423;
+constexpr int lastColumnWidth = 615;
+
+// Key colours: the function columns, the operator column, the rest.
+constexpr qint32 functionKeyColour = 16764096; // red 192, green 204, blue 255
+constexpr qint32 operatorKeyColour = core::colours::paleBlue;
+constexpr int operatorColumn = 5;
+constexpr int lastColumn = 6;
+
+qint32 keyColour(int column)
+{
+    if (column <= 1)
+        return functionKeyColour;
+    if (column == operatorColumn)
+        return operatorKeyColour;
+    return core::colours::white;
+}
+
+// The face narrowed just enough for the caption to show whole on its key
+// (the stand-in faces run wider than the named ones).
+QFont fitted(QFont font, const QString& caption, int keyWidth)
+{
+    constexpr int margin = 4;
+    constexpr int narrowest = 50; // percent
+    const int needed = QFontMetrics(font).horizontalAdvance(caption);
+    const int available = keyWidth - margin;
+    if (needed > available)
+        font.setStretch(std::max(narrowest, 100 * available / needed));
+    return font;
+}
+
+// A double click selects the whole text (a number is one word), ready to be
+// dragged out.
+class DisplayBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            selectAll();
+        else
+            QLineEdit::mouseDoubleClickEvent(event);
+    }
+};
+
+QLineEdit* makeReadOnlyBox(QWidget* parent, const QString& name, const QString& accessibleName,
+                           const QFont& font)
+{
+    auto* box = new DisplayBox(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    box->setReadOnly(true);
+    box->setFont(font);
+    // Keys typed go to the window, which presses the calculator's keys.
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAcceptDrops(false);
+    core::setBackground(box, core::colours::white);
+    return box;
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(const options::Settings& settings, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      settings_(settings)
+{
+    setObjectName(QStringLiteral("frmCalculator"));
+    setWindowTitle(QStringLiteral("Calculator"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    core::registerFonts(
+        {QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"), QStringLiteral("\\Data\\Font\\Verdana.ttf")});
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(core::twips(clientWidth), core::twips(clientHeight));
+    core::setBackground(client, core::colours::white);
+    setCentralWidget(client);
+
+    createDisplays(client);
+    createKeys(client);
+    createActions();
+    createMenus();
+    refresh();
+
+    // Fixed size: the client area plus the menu bar.
+    setFixedSize(sizeHint());
+    core::centreOnScreen(this);
+}
+
+void CalculatorWindow::createDisplays(QWidget* client)
+{
+    tt = makeReadOnlyBox(client, QStringLiteral("tt"), QStringLiteral("Display"),
+                         core::font(core::segoeSemibold, 15, true));
+    tt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The shown number can be selected and dragged out.
+    tt->setDragEnabled(true);
+    core::place(tt, 120, 90, 4095, 450);
+
+    // Lies along the bottom edge, only its top edge inside the window.
+    processdisplay = makeReadOnlyBox(client, QStringLiteral("processdisplay"), QStringLiteral("Process line"),
+                                     core::font(core::verdana, 9));
+    core::place(processdisplay, 120, 2600, 4155, 270);
+}
+
+void CalculatorWindow::createKeys(QWidget* client)
+{
+    const QFont keyFont = core::font(core::segoeSemibold, 9, true);
+    const QFont smallKeyFont = core::font(core::segoeSemibold, 6, true);
+    for (const KeyDefinition& key : keypad()) {
+        auto* button = new QPushButton(QString::fromUtf16(key.caption), client);
+        button->setObjectName(QString::fromUtf16(key.name));
+        button->setAccessibleName(QString::fromUtf16(key.accessibleName));
+        button->setFlat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        core::setBackground(button, keyColour(key.column));
+        const int width = key.column == lastColumn ? lastColumnWidth : keyWidth;
+        const int top = rowTops[size_t(key.row)];
+        const int bottom = rowTops[size_t(key.row + key.rowSpan - 1)] + keyHeight;
+        core::place(button, columnLefts[size_t(key.column)], top, width, bottom - top);
+        button->setFont(fitted(key.column == lastColumn && key.row == 1 ? smallKeyFont : keyFont,
+                               button->text(), button->width()));
+        connect(button, &QPushButton::clicked, this, [this, &key] { press(key); });
+    }
+}
+
+void CalculatorWindow::createActions()
+{
+    const auto action = [this](const QString& name, const QString& caption, const QKeySequence& shortcut) {
+        auto* item = new QAction(caption, this);
+        item->setObjectName(name);
+        item->setShortcut(shortcut);
+        return item;
+    };
+    menucopy =
+        action(QStringLiteral("menucopy"), QStringLiteral("Copy(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    menupaste =
+        action(QStringLiteral("menupaste"), QStringLiteral("Paste(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    menuclear = action(QStringLiteral("menuclear"), QStringLiteral("Clear(&L)"),
+                       QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    menuoptions = action(QStringLiteral("menuoptions"), QStringLiteral("Options(&O)"),
+                         QKeySequence(Qt::CTRL | Qt::Key_O));
+
+    connect(menucopy, &QAction::triggered, this, &CalculatorWindow::copy);
+    connect(menupaste, &QAction::triggered, this, &CalculatorWindow::paste);
+    connect(menuclear, &QAction::triggered, this, &CalculatorWindow::clearEntry);
+    connect(menuoptions, &QAction::triggered, this, &CalculatorWindow::optionsRequested);
+}
+
+void CalculatorWindow::createMenus()
+{
+    menuedit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    menuedit->setObjectName(QStringLiteral("menuedit"));
+    menuedit->addAction(menucopy);
+    menuedit->addAction(menupaste);
+    menuline1 = menuedit->addSeparator();
+    menuline1->setObjectName(QStringLiteral("menuline1"));
+    menuedit->addAction(menuclear);
+
+    menutools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    menutools->setObjectName(QStringLiteral("menutools"));
+    menutools->addAction(menuoptions);
+}
+
+void CalculatorWindow::press(const KeyDefinition& key)
+{
+    key.press(engine_, angleUnit(settings_));
+    refresh();
+}
+
+void CalculatorWindow::refresh()
+{
+    tt->setText(engine_.display());
+    processdisplay->setText(engine_.processLine());
+}
+
+void CalculatorWindow::copy()
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(engine_.copy());
+}
+
+void CalculatorWindow::paste()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    engine_.paste(clipboard ? clipboard->text() : QString());
+    refresh();
+}
+
+void CalculatorWindow::clearEntry()
+{
+    engine_.clearEntry();
+    refresh();
+}
+
+QPushButton* CalculatorWindow::button(const char16_t* name) const
+{
+    return findChild<QPushButton*>(QString::fromUtf16(name));
+}
+
+QPushButton* CalculatorWindow::buttonForKey(const QKeyEvent* event) const
+{
+    // Shift is part of typing "+" and "*" on the main block; other modifiers
+    // belong to the menu shortcuts.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const char16_t names[10][5] = {u"key0", u"key1", u"key2", u"key3", u"key4",
+                                       u"key5", u"key6", u"key7", u"key8", u"key9"};
+        return button(names[key - Qt::Key_0]);
+    }
+    switch (key) {
+    case Qt::Key_Period:
+        return button(u"keypoint");
+    case Qt::Key_Comma: // the number pad's decimal key on some layouts
+        return event->modifiers() & Qt::KeypadModifier ? button(u"keypoint") : nullptr;
+    case Qt::Key_Plus:
+        return button(u"keyplus");
+    case Qt::Key_Minus:
+        return button(u"keyminus");
+    case Qt::Key_Asterisk:
+        return button(u"keytimes");
+    case Qt::Key_Slash:
+        return button(u"keydivide");
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Equal:
+        return button(u"Result");
+    case Qt::Key_Backspace:
+        return button(u"Copy");
+    case Qt::Key_Escape:
+        return button(u"Clear");
+    default:
+        return nullptr;
+    }
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (QPushButton* target = buttonForKey(event)) {
+        target->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+} // namespace calculator
