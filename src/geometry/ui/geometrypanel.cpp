@@ -21,9 +21,8 @@ GeometryPanel::GeometryPanel(QWidget* host, const ShellControls& shell)
 
     // The configuration of the first method until load() runs the selection.
     applyRow(methodRow(Selection{}), false);
-    c_->labelv->setText(kindTitle(Selection{}));
     setEditCaptions(0);
-    setFocusAvailable(false);
+    render();
 }
 
 GeometryPanel::~GeometryPanel()
@@ -37,9 +36,9 @@ void GeometryPanel::load()
     showPicture(family::Triangle, 0);
     // Sqr(x) and Lock flags.
     for (int i = 0; i < 4; ++i) {
-        c_->sqrflag[size_t(i)] = false;
+        c_->state.setSqr(i, false);
         core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
-        c_->lockflag[size_t(i)] = false;
+        c_->state.setLocked(i, false);
         core::setForeground(c_->lktx[size_t(i)], core::colours::grey);
         c_->Text[size_t(i)]->setReadOnly(false);
     }
@@ -50,9 +49,9 @@ void GeometryPanel::load()
     selectKind(0);
     selectMethod(0);
     // Title and Edit captions.
-    c_->labelv->setText(kindTitle(Selection{}));
+    c_->state.select(Selection{});
     sv0(0);
-    setFocusAvailable(false);
+    render();
 }
 
 void GeometryPanel::setSlotAlignment(Qt::Alignment alignment)
@@ -63,21 +62,12 @@ void GeometryPanel::setSlotAlignment(Qt::Alignment alignment)
 
 bool GeometryPanel::anyResultShown() const
 {
-    for (const FieldInfo& info : fieldTable())
-        if (focusShowsFor(info.field) && c_->field(info.field)->text() != info.initialCaption)
-            return true;
-    return false;
+    return c_->state.anyResultShown();
 }
 
 CardInput GeometryPanel::cardInput() const
 {
-    CardInput input;
-    input.selection = selection();
-    for (int i = 0; i < 4; ++i)
-        input.slotInputs[size_t(i)] = SlotInput{c_->Text[size_t(i)]->text(), c_->sqrflag[size_t(i)]};
-    for (const FieldInfo& info : fieldTable())
-        input.captions[size_t(info.field)] = c_->field(info.field)->text();
-    return input;
+    return c_->state.cardInput();
 }
 
 } // namespace geometry

@@ -37,8 +37,8 @@ public:
     GeometryPanel(QWidget* host, const ShellControls& shell);
     ~GeometryPanel() override;
 
-    // Steps 3 to 7 of the main window's load: figure picture, flags, first
-    // kind and method, title, Edit captions.
+    // The main window's load: figure picture, flags, first kind and method,
+    // title, Edit captions.
     void load();
 
     // Public operations of the main window.
@@ -103,10 +103,8 @@ private:
     void setEditCaptions(int slot);
 
     // Results (panel_calculation.cpp).
-    void invalidate();
-    void resetFields();
-    void setFocusAvailable(bool available);
-    void applyEffect(const Effect& effect);
+    // Brings the slots, title, fields and Focus availability in line with the state.
+    void render();
 
     Controls* c_;
     ShellControls shell_;

@@ -2,6 +2,7 @@
 // The widgets of the geometry panel and the input slot box. Private to the
 // panel's source files.
 #include "geometry/logic/catalogue.h"
+#include "geometry/logic/panelstate.h"
 #include "geometry/ui/geometrypanel.h"
 
 #include <QLineEdit>
@@ -62,8 +63,6 @@ struct GeometryPanel::Controls {
     std::array<SlotEdit*, 4> Text{};
     std::array<core::ClickLabel*, 4> cstx{};
     std::array<core::ClickLabel*, 4> lktx{};
-    std::array<bool, 4> sqrflag{};
-    std::array<bool, 4> lockflag{};
 
     // Keypad, markers, command pictures.
     std::array<QPushButton*, 10> key{};
@@ -86,7 +85,10 @@ struct GeometryPanel::Controls {
 
     // State that is not held by the widgets themselves.
     int family = 0;
-    int activeSlot = 0;
+    // What the panel shows, as a value; the widgets render it.
+    PanelState state;
+    // Set while the widgets are brought in line with the state.
+    bool rendering = false;
     // The list whose index change has just been handled; the activation
     // that follows it must not run the handling a second time.
     QPointer<QComboBox> changedList;

@@ -137,20 +137,22 @@ void GeometryPanel::applyFamily(int familyIndex)
     showMethodList(familyIndex, 0);
     const Selection first{familyIndex, 0, 0};
     applyRow(methodRow(first), false);
-    c_->labelv->setText(kindTitle(first));
+    c_->state.select(first);
     rptt();
-    resetFields();
+    c_->state.resetFields();
+    render();
 }
 
 void GeometryPanel::applyKind(int kind)
 {
     const Selection first{c_->family, kind, 0};
     showPicture(c_->family, kind);
-    c_->labelv->setText(kindTitle(first));
+    c_->state.select(first);
     showMethodList(c_->family, kind);
     applyRow(methodRow(first), false);
     rptt();
-    resetFields();
+    c_->state.resetFields();
+    render();
 }
 
 void GeometryPanel::applyMethod(int method)
@@ -158,9 +160,10 @@ void GeometryPanel::applyMethod(int method)
     Selection chosen = selection();
     chosen.method = method;
     applyRow(methodRow(chosen), true);
-    c_->labelv->setText(kindTitle(chosen));
+    c_->state.select(chosen);
     rptt();
-    resetFields();
+    c_->state.resetFields();
+    render();
 }
 
 void GeometryPanel::highlightFamily(int familyIndex)

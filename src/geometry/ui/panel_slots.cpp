@@ -26,7 +26,7 @@ void GeometryPanel::sv0(int n)
 {
     if (!isSlot(n))
         return;
-    c_->activeSlot = n;
+    c_->state.setActiveSlot(n);
     for (int i = 0; i < 4; ++i) {
         // A filled marker shows its fill colour; an unfilled one is see-through.
         c_->SL[size_t(i)]->setAutoFillBackground(i == n);
@@ -67,9 +67,9 @@ void GeometryPanel::rptt()
 {
     for (int i = 0; i < 4; ++i) {
         c_->Text[size_t(i)]->setText(QString());
-        c_->sqrflag[size_t(i)] = false;
+        c_->state.setSqr(i, false);
         core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
-        c_->lockflag[size_t(i)] = false;
+        c_->state.setLocked(i, false);
         core::setForeground(c_->lktx[size_t(i)], core::colours::grey);
         c_->Text[size_t(i)]->setReadOnly(false);
     }
@@ -79,24 +79,19 @@ void GeometryPanel::cstxs(int n)
 {
     if (!isSlot(n))
         return;
-    bool& flag = c_->sqrflag[size_t(n)];
-    flag = !flag;
-    core::setForeground(c_->cstx[size_t(n)], flag ? core::colours::blue : core::colours::grey);
+    const bool on = !c_->state.sqr(n);
+    c_->state.setSqr(n, on);
+    core::setForeground(c_->cstx[size_t(n)], on ? core::colours::blue : core::colours::grey);
 }
 
-// Linking, then invalidation. Writing a linked slot runs this same handling
-// for that slot; a slot that already holds the text is not written, which
-// ends the chain.
+// Typing, the keypad or the clipboard changed a slot: the state links the
+// slots and withdraws results, and the widgets follow it.
 void GeometryPanel::onSlotTextChanged(int slot)
 {
-    const QString text = c_->Text[size_t(slot)]->text();
-    for (int linked : textLinkedSlots(selection(), slot)) {
-        if (linked == slot || !isSlot(linked))
-            continue;
-        if (c_->Text[size_t(linked)]->text() != text)
-            c_->Text[size_t(linked)]->setText(text);
-    }
-    invalidate();
+    if (c_->rendering)
+        return;
+    c_->state.setSlotText(slot, c_->Text[size_t(slot)]->text());
+    render();
 }
 
 void GeometryPanel::toggleSqr(int slot)
@@ -109,15 +104,15 @@ void GeometryPanel::toggleSqr(int slot)
 
 void GeometryPanel::toggleLock(int slot)
 {
-    bool& flag = c_->lockflag[size_t(slot)];
-    flag = !flag;
+    const bool flag = !c_->state.locked(slot);
+    c_->state.setLocked(slot, flag);
     core::setForeground(c_->lktx[size_t(slot)], flag ? core::colours::blue : core::colours::grey);
     c_->Text[size_t(slot)]->setReadOnly(flag);
 }
 
 void GeometryPanel::keypadAppend(const QString& text)
 {
-    const int target = keypadTarget(selection(), c_->activeSlot);
+    const int target = keypadTarget(selection(), c_->state.activeSlot());
     if (!isSlot(target))
         return;
     SlotEdit* box = c_->Text[size_t(target)];
@@ -126,7 +121,7 @@ void GeometryPanel::keypadAppend(const QString& text)
 
 void GeometryPanel::keypadBackSpace()
 {
-    const int target = keypadTarget(selection(), c_->activeSlot);
+    const int target = keypadTarget(selection(), c_->state.activeSlot());
     if (!isSlot(target))
         return;
     SlotEdit* box = c_->Text[size_t(target)];
@@ -136,19 +131,19 @@ void GeometryPanel::keypadBackSpace()
 
 void GeometryPanel::cutCommand()
 {
-    SlotEdit* box = c_->Text[size_t(c_->activeSlot)];
+    SlotEdit* box = c_->Text[size_t(c_->state.activeSlot())];
     QGuiApplication::clipboard()->setText(box->text());
     box->setText(QString());
 }
 
 void GeometryPanel::copyCommand()
 {
-    QGuiApplication::clipboard()->setText(c_->Text[size_t(c_->activeSlot)]->text());
+    QGuiApplication::clipboard()->setText(c_->Text[size_t(c_->state.activeSlot())]->text());
 }
 
 void GeometryPanel::pasteCommand()
 {
-    SlotEdit* box = c_->Text[size_t(c_->activeSlot)];
+    SlotEdit* box = c_->Text[size_t(c_->state.activeSlot())];
     const QString pasted = QGuiApplication::clipboard()->text();
     const QString text = box->text();
     qsizetype start = box->cursorPosition();
@@ -163,7 +158,7 @@ void GeometryPanel::pasteCommand()
 
 void GeometryPanel::deleteCommand()
 {
-    c_->Text[size_t(c_->activeSlot)]->setText(QString());
+    c_->Text[size_t(c_->state.activeSlot())]->setText(QString());
 }
 
 } // namespace geometry

@@ -1,6 +1,7 @@
 // The calculation command: slot values, figure rules and the effects they
-// leave on a small model of the window (title, fields, slots).
+// leave on the panel's state (title, fields, slots).
 #include "geometry/logic/calculation.h"
+#include "geometry/logic/panelstate.h"
 
 #include <QtTest>
 
@@ -19,73 +20,23 @@ SlotInputs inputsFrom(const QStringList& texts)
     return inputs;
 }
 
-// What the window shows after applying the effects in order. A slot write
-// that changes the text runs the invalidation, as the window's text-change
-// handling does (none of the figures that write slots links them).
-struct WindowModel {
-    Selection selection;
-    QString title;
-    std::array<QString, fieldCount> fields;
-    QStringList slotTexts;
+// "labelsquare:S=6" for every field that shows a result.
+QStringList results(const PanelState& state)
+{
+    QStringList list;
+    for (const FieldInfo& info : fieldTable())
+        if (state.showsResult(info.field))
+            list << info.name + ':' + state.field(info.field);
+    return list;
+}
 
-    WindowModel(const Selection& selection, const SlotInputs& inputs)
-        : selection(selection), title(kindTitle(selection))
-    {
-        for (const FieldInfo& info : fieldTable())
-            fields[std::size_t(info.field)] = info.initialCaption;
-        for (const SlotInput& input : inputs)
-            slotTexts << input.text;
-    }
-
-    bool showsInitial(Field field) const
-    {
-        return fields[std::size_t(field)] == fieldInfo(field).initialCaption;
-    }
-
-    void invalidate()
-    {
-        title = kindTitle(selection);
-        bool anyShown = false;
-        for (const FieldInfo& info : fieldTable())
-            anyShown = anyShown || (invalidationResets(info.field) && !showsInitial(info.field));
-        if (anyShown)
-            for (const FieldInfo& info : fieldTable())
-                fields[std::size_t(info.field)] = info.initialCaption;
-    }
-
-    void apply(const std::vector<Effect>& effects)
-    {
-        for (const Effect& effect : effects) {
-            switch (effect.kind) {
-            case Effect::Kind::SetTitle:
-                title = effect.text;
-                break;
-            case Effect::Kind::SetField:
-                fields[std::size_t(effect.field)] = effect.text;
-                break;
-            case Effect::Kind::ResetField:
-                fields[std::size_t(effect.field)] = fieldInfo(effect.field).initialCaption;
-                break;
-            case Effect::Kind::WriteSlot:
-                if (slotTexts[effect.slot] != effect.text) {
-                    slotTexts[effect.slot] = effect.text;
-                    invalidate();
-                }
-                break;
-            }
-        }
-    }
-
-    // "labelsquare:S=6" for every field that shows a result.
-    QStringList results() const
-    {
-        QStringList list;
-        for (const FieldInfo& info : fieldTable())
-            if (!showsInitial(info.field))
-                list << info.name + ':' + fields[std::size_t(info.field)];
-        return list;
-    }
-};
+QStringList slotTextsOf(const PanelState& state)
+{
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts << state.slotText(i);
+    return texts;
+}
 
 const QStringList noResults;
 
@@ -332,36 +283,37 @@ void TestCalculation::figures()
 
     const Selection selection{family, kind, method};
     const SlotInputs inputs = inputsFrom(slotTexts);
-    WindowModel window(selection, inputs);
-    window.apply(calculate(selection, inputs));
+    PanelState window(selection, inputs);
+    window.calculate();
 
-    QCOMPARE(window.title, title);
-    QCOMPARE(window.results(), results);
+    QCOMPARE(window.title(), title);
+    QCOMPARE(::results(window), results);
     if (!slotsAfter.isEmpty())
-        QCOMPARE(window.slotTexts, slotsAfter);
+        QCOMPARE(slotTextsOf(window), slotsAfter);
     else
-        QCOMPARE(window.slotTexts, WindowModel(selection, inputs).slotTexts);
+        QCOMPARE(slotTextsOf(window), slotTextsOf(PanelState(selection, inputs)));
 }
 
 // State: a right triangle by three sides with slots 3, 4 and an empty third.
 // Action: calculate, then calculate again on what the first run wrote.
-// Expected: the second run gives the full result and completes with Focus.
+// Expected: the second run gives the full result and completes with Focus;
+// the hypotenuse of the first run stays, as no slot changed in between.
 void TestCalculation::rightTriangleSecondRunCompletes()
 {
     const Selection selection{family::Triangle, 1, 0};
-    SlotInputs inputs = inputsFrom({"3", "4", ""});
-    WindowModel window(selection, inputs);
-    window.apply(calculate(selection, inputs));
-    QCOMPARE(window.title, QStringLiteral("Not a Triangle"));
-    QVERIFY(!completesWithFocus(window.title));
+    PanelState window(selection, inputsFrom({"3", "4", ""}));
+    window.calculate();
+    QCOMPARE(window.title(), QStringLiteral("Not a Triangle"));
+    QCOMPARE(slotTextsOf(window), (QStringList{"3", "4", "5", ""}));
+    QVERIFY(!window.focusAvailable());
 
-    for (int i = 0; i < 4; ++i)
-        inputs[std::size_t(i)].text = window.slotTexts[i];
-    window.invalidate(); // the slot write already withdrew the results
-    window.apply(calculate(selection, inputs));
-    QCOMPARE(window.title, QStringLiteral("Triangle(RightTriangle)"));
-    QCOMPARE(window.results(), (QStringList{"labelsquare:S=6", "labelcircumference:C=12"}));
-    QVERIFY(completesWithFocus(window.title));
+    window.calculate();
+    QCOMPARE(window.title(), QStringLiteral("Triangle(RightTriangle)"));
+    QVERIFY(::results(window).contains(QStringLiteral("labelsquare:S=6")));
+    QVERIFY(::results(window).contains(QStringLiteral("labelcircumference:C=12")));
+    QVERIFY(::results(window).contains(QStringLiteral("labelhypotenuse:H=5")));
+    QCOMPARE(::results(window).size(), 3);
+    QVERIFY(window.focusAvailable());
 }
 
 void TestCalculation::badInputNeverShowsInfinityOrNotANumber_data()

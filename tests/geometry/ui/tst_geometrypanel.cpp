@@ -516,6 +516,7 @@ void TestGeometryPanel::rightTriangleFillsInMissingSide()
     QCOMPARE(f->title(), QStringLiteral("Triangle(RightTriangle)"));
     QCOMPARE(f->label(QStringLiteral("labelsquare"))->text(), QStringLiteral("S=6"));
     QCOMPARE(f->label(QStringLiteral("labelcircumference"))->text(), QStringLiteral("C=12"));
+    QCOMPARE(f->label(QStringLiteral("labelhypotenuse"))->text(), QStringLiteral("H=5"));
     QVERIFY(f->focus.isEnabled());
 
     const CardInput card = f->panel->cardInput();
