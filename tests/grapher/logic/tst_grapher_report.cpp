@@ -345,6 +345,14 @@ void ReportTest::report_data()
         "     ( 0 + 6.28318530717958 * k , ", "    3.14159265358979 + 6.28318530717958 * k ) ",
         "    Increasing Interval : ( k ∈ Z )",
         "     ( 3.14159265358979 + 6.28318530717958 * k , ", "    6.28318530717958 + 6.28318530717958 * k ) "});
+    addRow("cosine negative A swaps the intervals", cosine, fx, {-1, 2, 0, 0}, {
+        "y = -1 cos( 2 x  )", "    T = 3.14159265358979", "    Range :  [ -1 , 1 ] ",
+        "    Symmetry Axis : x = ( k ∈ Z )", "    0 + 1.5707963267949 * k",
+        "    Symmetric Center : ( k ∈ Z )", "    0.785398163397448 + 1.5707963267949 * k",
+        "    Decreasing Interval : ( k ∈ Z )",
+        "     ( 1.5707963267949 + 3.14159265358979 * k , ", "    3.14159265358979 + 3.14159265358979 * k ) ",
+        "    Increasing Interval : ( k ∈ Z )",
+        "     ( 0 + 3.14159265358979 * k , ", "    1.5707963267949 + 3.14159265358979 * k ) "});
     addRow("tangent negative omega", tangent, fx, {1, -1, 0, 0}, {
         "y = 1 tan( -1 x  )", "    T = 6.28318530717958", "    Range : R",
         "    Symmetric Center : ( k ∈ Z )", "    -1.5707963267949 - 1.5707963267949 * k",
@@ -365,6 +373,8 @@ void ReportTest::report_data()
     addRefused("tangent omega = -0", tangent, {1, -0.0, 0, 0});
 
     // ------------------------------------------------------------ exponential
+    addRow("exponential 2^x f(x)", exponential, fx, {2, 0}, {
+        "y = 2 ^ x ", "    [ x = 0 ] y = 1", "    Range :  ( 0 , + ∞ ) ", "    Increasing Interval : R"});
     addRow("exponential 2^x-1 f(x)", exponential, fx, {2, -1}, {
         "y = 2 ^ x - 1", "    [ x = 0 ] y = 0", "    Range :  ( -1 , + ∞ ) ", "    Increasing Interval : R"});
     // |a^x + M| with M negative falls to its zero and rises after it.
