@@ -183,7 +183,7 @@ void MainWindow::load()
 {
     loadBackground();
     panel_->load();
-    core::registerFonts({QStringLiteral("\\Data\\Font\\verdana.ttf"), QStringLiteral("\\Data\\Font\\segoeuib.ttf")});
+    core::registerFonts({core::verdanaFile, core::segoeBoldFile});
 }
 
 void MainWindow::loadBackground()

@@ -20,6 +20,10 @@ void installFontSubstitutes();
 QFont font(const QString& family, double pointSize, bool bold = false);
 
 inline const QString segoeSemibold = QStringLiteral("Segoe UI Semibold");
+// Font files of the Data folder (names are matched without regard to case).
+inline const QString verdanaFile = QStringLiteral("\\Data\\Font\\Verdana.ttf");
+inline const QString segoeSemiboldFile = QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf");
+inline const QString segoeBoldFile = QStringLiteral("\\Data\\Font\\segoeuib.ttf");
 inline const QString verdana = QStringLiteral("Verdana");
 
 } // namespace core

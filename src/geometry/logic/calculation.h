@@ -42,7 +42,7 @@ struct Effect {
 // reading that fails (or a negative under the root) gives 0.
 std::array<double, 4> slotValues(const SlotInputs& inputs);
 
-// The rules of the selected family, in order (steps 1 and 2 of the command).
+// The rules of the selected family: the effects on the window, in order.
 std::vector<Effect> calculate(const Selection& selection, const SlotInputs& inputs);
 
 // Completion: the Focus command becomes available unless the title begins with "Not".

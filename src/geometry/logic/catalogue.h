@@ -128,7 +128,7 @@ struct Selection {
 
 const KindRow& kindRow(const Selection& selection);
 const MethodRow& methodRow(const Selection& selection);
-// The kind's title (title table), used by selection, invalidation and clear.
+// The kind's title, which selection, invalidation and clear show.
 QString kindTitle(const Selection& selection);
 // Path relative to the program folder of the kind's figure picture.
 QString picturePath(int family, int kind);

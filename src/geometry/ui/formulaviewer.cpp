@@ -29,7 +29,7 @@ FormulaViewer::FormulaViewer(QWidget* parent) : QDialog(parent, Qt::FramelessWin
     resize(core::twips(viewerWidth), core::twips(designHeight));
     core::centreOnScreen(this);
 
-    core::registerFonts({QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
+    core::registerFonts({core::segoeSemiboldFile});
 
     combotype = new QComboBox(this);
     combotype->setObjectName(QStringLiteral("combotype"));

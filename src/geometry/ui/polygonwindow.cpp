@@ -48,7 +48,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     // Load: the faces the captions use.
     core::registerFonts(
-        {QStringLiteral("\\Data\\Font\\Verdana.ttf"), QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
+        {core::verdanaFile, core::segoeSemiboldFile});
     buildControls();
 
     // Centred on the screen at its first showing.

@@ -72,7 +72,7 @@ ResultCard::ResultCard(const CardInput& input, QWidget* parent)
     core::setBackground(this, core::colours::white);
 
     card_ = buildCard(input);
-    core::registerFonts({QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf")});
+    core::registerFonts({core::segoeSemiboldFile});
     buildControls();
     applyCard();
 
