@@ -1,0 +1,381 @@
+#include "editor/ui/textboardframe.h"
+
+#include "core/logic/colornumber.h"
+#include "core/ui/colors.h"
+#include "core/ui/filedialog.h"
+#include "editor/logic/arrangement.h"
+#include "editor/ui/formatdialog.h"
+#include "editor/ui/textdocument.h"
+
+#if __has_include("editor/ui/editcommands.h")
+#include "editor/ui/editcommands.h"
+#include "editor/ui/searchdialog.h"
+#define TORVANE_EDITOR_HAS_EDIT_COMMANDS 1
+#endif
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace editor {
+
+TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& openings, QWidget* parent)
+    : QMainWindow(parent), session_(session), openings_(openings),
+      cdl(std::make_unique<core::FileDialog>(this))
+{
+    setObjectName(QStringLiteral("mdifrmtextboard"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Torvane 文本编辑器"));
+
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("area"));
+    area_->setBackground(core::toColor(core::colours::lightGrey));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->viewport()->installEventFilter(this);
+    setCentralWidget(area_);
+
+    noteLabel_ = new QLabel(this);
+    noteLabel_->setObjectName(QStringLiteral("statusnote"));
+    statusBar()->addWidget(noteLabel_, 1);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    createFilePopup();
+
+    resize(800, 600);
+    setWindowState(Qt::WindowMaximized);
+}
+
+TextBoardFrame::~TextBoardFrame() = default;
+
+void TextBoardFrame::createActions()
+{
+    const auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
+                             auto slot) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    newAction = make("new", QStringLiteral("新建(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                     [this] { newtextdocument(); });
+    openAction = make("open", QStringLiteral("打开(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+                      &TextBoardFrame::openDocument);
+    closeAction = make("close", QStringLiteral("关闭"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                       &TextBoardFrame::closeDocument);
+    closeallAction = make("closeall", QStringLiteral("关闭全部(&L)"), {}, &TextBoardFrame::closeAllDocuments);
+    saveAction = make("save", QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      &TextBoardFrame::saveDocument);
+    saveasAction = make("saveas", QStringLiteral("另存为(&E)..."), {}, &TextBoardFrame::saveDocumentAs);
+    printAction = make("print", QStringLiteral("快速打印(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                       &TextBoardFrame::quickPrint);
+    quitAction =
+        make("quit", QStringLiteral("退出(&E)"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+
+    readonlyAction = new QAction(QStringLiteral("设为只读"), this);
+    readonlyAction->setObjectName(QStringLiteral("readonly"));
+    readonlyAction->setCheckable(true);
+    connect(readonlyAction, &QAction::toggled, this, &TextBoardFrame::setReadOnly);
+
+    fontAction = make("font", QStringLiteral("文字格式设置..."), {}, &TextBoardFrame::showFormatDialog);
+
+    horizontalAction =
+        make("horizontal", QStringLiteral("水平平铺(&H)"), {}, &TextBoardFrame::tileHorizontally);
+    verticalAction = make("vertical", QStringLiteral("垂直平铺(&V)"), {}, &TextBoardFrame::tileVertically);
+    cascadeAction = make("cascade", QStringLiteral("层叠(&C)"), {}, &TextBoardFrame::cascade);
+    arrangeiconsAction =
+        make("arrangeicons", QStringLiteral("排列图标(&A)"), {}, &TextBoardFrame::arrangeIcons);
+
+    aboutAction =
+        make("about", QStringLiteral("关于 Torvane 文本编辑器(&A)..."), {}, &TextBoardFrame::aboutRequested);
+}
+
+void TextBoardFrame::createMenus()
+{
+    const auto separator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->setObjectName(QStringLiteral("file"));
+    file->addActions({newAction, openAction, closeAction, closeallAction});
+    separator(file, "line_File_1");
+    file->addActions({saveAction, saveasAction});
+    separator(file, "line_File_2");
+    file->addAction(printAction);
+    separator(file, "line_File_3");
+    file->addAction(quitAction);
+
+    // The edit menu's editing commands and the search menu come from
+    // EditCommands; the frame's read-only switch ends the edit menu.
+#ifdef TORVANE_EDITOR_HAS_EDIT_COMMANDS
+    editCommands_ = new EditCommands(
+        this, [this] { return activeText(); }, this);
+    QMenu* edit = editCommands_->menu();
+    menuBar()->addMenu(edit);
+    separator(edit, "line_Edit_readonly");
+    edit->addAction(readonlyAction);
+    menuBar()->addMenu(editCommands_->searchMenu());
+#else
+    // Stand-in until the editing commands build.
+    menuBar()->addMenu(QStringLiteral("编辑(&E)"))->addAction(readonlyAction);
+    menuBar()->addMenu(QStringLiteral("搜索(&S)"));
+#endif
+
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("设置(&T)"));
+    settings->setObjectName(QStringLiteral("settings"));
+    settings->addAction(fontAction);
+
+    QMenu* windows = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
+    windows->setObjectName(QStringLiteral("window"));
+    windows->addActions({horizontalAction, verticalAction, cascadeAction, arrangeiconsAction});
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->setObjectName(QStringLiteral("help"));
+    help->addAction(aboutAction);
+}
+
+void TextBoardFrame::createToolBar()
+{
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+    // The editing keys run the edit menu's commands.
+    const auto editKey = [this](const char* key) -> std::function<void()> {
+        return [this, key] {
+            if (QAction* action = editAction(key))
+                action->trigger();
+        };
+    };
+    struct Key {
+        const char* key;
+        QString label;
+        std::function<void()> command;
+    };
+    const Key keys[] = {
+        {"new", QStringLiteral("新建"), [this] { newtextdocument(); }},
+        {"open", QStringLiteral("打开"), [this] { openDocument(); }},
+        {"save", QStringLiteral("保存"), [this] { saveDocument(); }},
+        {"close", QStringLiteral("关闭"), [this] { closeDocument(); }},
+        {"closeall", QStringLiteral("关闭全部"), [this] { closeAllDocuments(); }},
+        {"print", QStringLiteral("快速打印"), [this] { quickPrint(); }},
+        {"cut", QStringLiteral("剪切"), editKey("cut")},
+        {"copy", QStringLiteral("复制"), editKey("copy")},
+        {"paste", QStringLiteral("粘贴"), editKey("paste")},
+        {"delete", QStringLiteral("删除"), editKey("delete")},
+        {"search", QStringLiteral("查找"), editKey("search")},
+        {"change", QStringLiteral("替换"), editKey("change")},
+        {"undo", QStringLiteral("撤销"), editKey("undo")},
+    };
+    for (const Key& key : keys) {
+        auto* button = new QToolButton(Toolbar1);
+        button->setObjectName(QString::fromLatin1(key.key));
+        button->setText(key.label);
+        button->setToolTip(key.label);
+        button->setAccessibleName(key.label);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, key.command);
+        Toolbar1->addWidget(button);
+    }
+}
+
+QAction* TextBoardFrame::editAction(const char* key) const
+{
+#ifdef TORVANE_EDITOR_HAS_EDIT_COMMANDS
+    const std::pair<const char*, QAction* (EditCommands::*)() const> commands[] = {
+        {"cut", &EditCommands::cut},        {"copy", &EditCommands::copy}, {"paste", &EditCommands::paste},
+        {"delete", &EditCommands::remove},  {"undo", &EditCommands::undo}, {"search", &EditCommands::find},
+        {"change", &EditCommands::replace},
+    };
+    for (const auto& [name, command] : commands)
+        if (qstrcmp(name, key) == 0)
+            return (editCommands_->*command)();
+#else
+    Q_UNUSED(key);
+#endif
+    return nullptr;
+}
+
+void TextBoardFrame::attachDocument(TextDocument* document)
+{
+#ifdef TORVANE_EDITOR_HAS_EDIT_COMMANDS
+    editCommands_->attach(document->text());
+#else
+    Q_UNUSED(document);
+#endif
+}
+
+void TextBoardFrame::createFilePopup()
+{
+    popupmenu_file = new QMenu(this);
+    popupmenu_file->setObjectName(QStringLiteral("popupmenu_file"));
+    const std::pair<QString, std::function<void()>> items[] = {
+        {QStringLiteral("新建(&N)"), [this] { newtextdocument(); }},
+        {QStringLiteral("打开(&O)..."), [this] { openDocument(); }},
+        {QStringLiteral("关闭"), [this] { closeDocument(); }},
+        {QStringLiteral("关闭全部(&L)"), [this] { closeAllDocuments(); }},
+    };
+    int index = 0;
+    for (const auto& [caption, command] : items) {
+        QAction* action = popupmenu_file->addAction(caption);
+        action->setObjectName(QStringLiteral("popupmenu_file_do(%1)").arg(index++));
+        connect(action, &QAction::triggered, this, command);
+    }
+}
+
+bool TextBoardFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == area_->viewport()) {
+        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        const bool onEmptyArea = mouse && !area_->viewport()->childAt(mouse->position().toPoint());
+        if (onEmptyArea && event->type() == QEvent::MouseButtonRelease &&
+            mouse->button() == Qt::RightButton) {
+            popupmenu_file->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        if (onEmptyArea && event->type() == QEvent::MouseButtonDblClick &&
+            mouse->button() == Qt::LeftButton) {
+            openDocument();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TextBoardFrame::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+}
+
+TextDocument* TextBoardFrame::activeDocument() const
+{
+    QMdiSubWindow* window = area_->currentSubWindow();
+    return window ? qobject_cast<TextDocument*>(window->widget()) : nullptr;
+}
+
+QPlainTextEdit* TextBoardFrame::activeText() const
+{
+    TextDocument* document = activeDocument();
+    return document ? document->text() : nullptr;
+}
+
+QList<TextDocument*> TextBoardFrame::documents() const
+{
+    QList<TextDocument*> result;
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (auto* document = qobject_cast<TextDocument*>(window->widget()))
+            result << document;
+    return result;
+}
+
+QMdiSubWindow* TextBoardFrame::windowOf(TextDocument* document) const
+{
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (window->widget() == document)
+            return window;
+    return nullptr;
+}
+
+void TextBoardFrame::setReadOnly(bool locked)
+{
+    if (readonlyAction->isChecked() != locked) {
+        readonlyAction->setChecked(locked); // comes back here through toggled
+        return;
+    }
+    for (TextDocument* document : documents())
+        document->text()->setReadOnly(locked);
+}
+
+bool TextBoardFrame::readOnly() const
+{
+    return readonlyAction->isChecked();
+}
+
+QList<QMdiSubWindow*> TextBoardFrame::shownWindows() const
+{
+    QList<QMdiSubWindow*> result;
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (window->isVisible() && !window->isMinimized())
+            result << window;
+    return result;
+}
+
+void TextBoardFrame::tileHorizontally()
+{
+    const QList<QMdiSubWindow*> windows = shownWindows();
+    const std::vector<QRect> places =
+        editor::tileHorizontally(int(windows.size()), area_->viewport()->rect());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(places[std::size_t(i)]);
+    }
+}
+
+void TextBoardFrame::tileVertically()
+{
+    const QList<QMdiSubWindow*> windows = shownWindows();
+    const std::vector<QRect> places = editor::tileVertically(int(windows.size()), area_->viewport()->rect());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(places[std::size_t(i)]);
+    }
+}
+
+void TextBoardFrame::cascade()
+{
+    area_->cascadeSubWindows();
+}
+
+void TextBoardFrame::arrangeIcons()
+{
+    QList<QMdiSubWindow*> icons;
+    for (QMdiSubWindow* window : area_->subWindowList())
+        if (window->isMinimized())
+            icons << window;
+    if (icons.isEmpty())
+        return;
+    const std::vector<QPoint> places =
+        iconPlaces(int(icons.size()), area_->viewport()->rect(), icons.front()->size());
+    for (qsizetype i = 0; i < icons.size(); ++i)
+        icons[i]->move(places[std::size_t(i)]);
+}
+
+void TextBoardFrame::showFormatDialog()
+{
+    if (!frmlanguage) {
+        frmlanguage = new FormatDialog(session_.thisfont, openings_, this);
+        connect(frmlanguage, &FormatDialog::saved, this, [this](const TextLook& look) {
+            for (TextDocument* document : documents())
+                document->applyLook(look);
+        });
+    }
+    frmlanguage->openDialog();
+}
+
+void TextBoardFrame::showNote(const QString& text)
+{
+    noteLabel_->setText(text);
+}
+
+QString TextBoardFrame::note() const
+{
+    return noteLabel_->text();
+}
+
+} // namespace editor

@@ -1,0 +1,142 @@
+#pragma once
+// mdifrmtextboard ("Torvane 文本编辑器"): the text editor's frame. It holds any
+// number of document windows, makes and opens text files, saves them, prints
+// the active one, arranges the windows and opens the format dialog.
+#include "editor/logic/session.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPaintDevice;
+class QPlainTextEdit;
+class QToolBar;
+
+namespace core {
+class FileDialog;
+}
+namespace options {
+class DialogOpenings;
+}
+
+namespace editor {
+
+class EditCommands;
+class FormatDialog;
+class TextDocument;
+
+class TextBoardFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    TextBoardFrame(EditorSession& session, options::DialogOpenings& openings, QWidget* parent = nullptr);
+    ~TextBoardFrame() override;
+
+    // New: an untitled document numbered on from every one made in the run.
+    TextDocument* newtextdocument();
+    // Open: asks for a file and shows its text in a new document; a cancel
+    // ends the command.
+    void openDocument();
+    // Save: writes the active document to the file in its caption; a document
+    // without a file (or whose file could not be read) asks for a name first
+    // and then carries it as its caption.
+    void saveDocument();
+    // Save as: writes the active document to a file the user chooses; the
+    // caption stays.
+    void saveDocumentAs();
+    // Close / Close all: without asking.
+    void closeDocument();
+    void closeAllDocuments();
+    // Quick print on the default printer.
+    void quickPrint();
+    // Prints the active document on `destination` (a printer, a PDF writer or
+    // any paint device) in its font; with no document only the job ends.
+    // Returns the pages printed.
+    int printanywhere(QPaintDevice& destination);
+    // The read-only switch: every document, and those made later, follow it.
+    void setReadOnly(bool locked);
+    bool readOnly() const;
+
+    void tileHorizontally();
+    void tileVertically();
+    void cascade();
+    void arrangeIcons();
+
+    // "文字格式设置...": opens the format dialog (making it if needed).
+    void showFormatDialog();
+
+    // The active document (the one that has the focus inside the frame).
+    TextDocument* activeDocument() const;
+    QPlainTextEdit* activeText() const;
+    QList<TextDocument*> documents() const;
+    QMdiArea* area() const { return area_; }
+    // The window of a document inside the frame.
+    QMdiSubWindow* windowOf(TextDocument* document) const;
+
+    // The note in the status bar (a failed save, a file that could not be read).
+    QString note() const;
+
+Q_SIGNALS:
+    void closed();
+    void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createFilePopup();
+    // The editing commands' action behind a tool bar key ("cut", "copy",
+    // "paste", "delete", "undo", "search", "change").
+    QAction* editAction(const char* key) const;
+
+    // A document window with the stored look and the read-only switch, not
+    // shown yet; showDocument shows it and gives it the focus.
+    TextDocument* addDocument(const QString& caption);
+    void showDocument(TextDocument* document);
+    // Installs the editing pop-up menu on a new document's text box.
+    void attachDocument(TextDocument* document);
+    // Asks for the file name to save under; nothing after a cancel.
+    std::optional<QString> askSaveName(TextDocument* document);
+    void prepareFileDialog(const QString& filter);
+    bool writeDocument(TextDocument* document, const QString& path);
+    void showNote(const QString& text);
+    QList<QMdiSubWindow*> shownWindows() const;
+
+    EditorSession& session_;
+    options::DialogOpenings& openings_;
+    std::unique_ptr<core::FileDialog> cdl;
+    QMdiArea* area_ = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QMenu* popupmenu_file = nullptr;
+    EditCommands* editCommands_ = nullptr;
+    QPointer<FormatDialog> frmlanguage;
+
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* closeAction = nullptr;
+    QAction* closeallAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* saveasAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* readonlyAction = nullptr;
+    QAction* fontAction = nullptr;
+    QAction* horizontalAction = nullptr;
+    QAction* verticalAction = nullptr;
+    QAction* cascadeAction = nullptr;
+    QAction* arrangeiconsAction = nullptr;
+    QAction* aboutAction = nullptr;
+};
+
+} // namespace editor

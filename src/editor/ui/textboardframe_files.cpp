@@ -1,0 +1,230 @@
+// The frame's file commands: new, open, save, save as, close and printing.
+#include "core/logic/programfolder.h"
+#include "core/ui/filedialog.h"
+#include "editor/logic/textfile.h"
+#include "editor/ui/quickprint.h"
+#include "editor/ui/textboardframe.h"
+#include "editor/ui/textdocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <optional>
+
+namespace editor {
+namespace {
+
+const QString openFilter = QStringLiteral("文本文档(*.txt)|*.txt");
+const QString saveFilter = QStringLiteral("文本文档(*.txt)|*.txt|JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+
+// Files above this size are not read: the text box counts its characters in
+// 32 bits, and a file this large is no text a person edits.
+constexpr qint64 largestFile = qint64(1) << 30;
+
+struct ReadFile {
+    std::optional<QByteArray> bytes;
+    QString problem;
+};
+
+// The bytes of a regular file; nothing (with the reason) for anything that
+// cannot be read whole: a folder, a device, a vanished path, a file too large.
+ReadFile readFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {std::nullopt, QStringLiteral("未能读取：%1 不存在").arg(path)};
+    if (!info.isFile())
+        return {std::nullopt, QStringLiteral("未能读取：%1 不是文件").arg(path)};
+    if (info.size() > largestFile)
+        return {std::nullopt, QStringLiteral("未能读取：%1 太大").arg(path)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("未能读取：%1（%2）").arg(path, file.errorString())};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, QStringLiteral("未能读取：%1（%2）").arg(path, file.errorString())};
+    return {std::move(bytes), QString()};
+}
+
+// A file the user marked read-only keeps its contents, also for a user (such
+// as the administrator) whom the system would let write it.
+bool lockedFile(const QFileInfo& info)
+{
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writeBits);
+}
+
+} // namespace
+
+void TextBoardFrame::prepareFileDialog(const QString& filter)
+{
+    cdl->InitDir = core::programFolder();
+    cdl->CancelError = true;
+    cdl->Filter = filter;
+}
+
+TextDocument* TextBoardFrame::addDocument(const QString& caption)
+{
+    auto* document = new TextDocument;
+    document->applyLook(lookOf(session_.thisfont));
+    document->text()->setReadOnly(readOnly());
+    document->setWindowTitle(caption);
+    QMdiSubWindow* window = area_->addSubWindow(document);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QSize room = area_->viewport()->size();
+    window->resize(std::max(room.width() * 3 / 5, 400), std::max(room.height() * 3 / 5, 300));
+    attachDocument(document);
+    return document;
+}
+
+void TextBoardFrame::showDocument(TextDocument* document)
+{
+    QMdiSubWindow* window = windowOf(document);
+    window->show();
+    area_->setActiveSubWindow(window);
+    document->text()->setFocus();
+}
+
+TextDocument* TextBoardFrame::newtextdocument()
+{
+    ++session_.untitledcount;
+    TextDocument* document = addDocument(untitledCaption(session_.untitledcount));
+    showDocument(document);
+    return document;
+}
+
+void TextBoardFrame::openDocument()
+{
+    prepareFileDialog(openFilter);
+    if (!cdl->ShowOpen())
+        return;
+    const QString path = QFileInfo(cdl->FileName).absoluteFilePath();
+    ReadFile read = readFile(path);
+    TextDocument* document = addDocument(path);
+    document->setPath(path);
+    if (read.bytes) {
+        DecodedText decoded = decodeText(*read.bytes);
+        read.bytes.reset();
+        document->setFileText(std::move(decoded));
+        showNote(QString());
+    } else {
+        // The document is empty, and a save asks for a name rather than
+        // overwrite the file it could not read.
+        document->setHoldsFile(false);
+        showNote(read.problem);
+    }
+    showDocument(document);
+}
+
+std::optional<QString> TextBoardFrame::askSaveName(TextDocument* document)
+{
+    prepareFileDialog(saveFilter);
+    cdl->FileName =
+        document->path().isEmpty() ? QDir(cdl->InitDir).filePath(document->windowTitle()) : document->path();
+    if (!cdl->ShowSave())
+        return std::nullopt;
+    return QFileInfo(cdl->FileName).absoluteFilePath();
+}
+
+void TextBoardFrame::saveDocument()
+{
+    TextDocument* document = activeDocument();
+    if (!document)
+        return;
+    const bool fileExists =
+        !document->path().isEmpty() && document->holdsFile() && QFileInfo(document->path()).isFile();
+    if (fileExists) {
+        writeDocument(document, document->path());
+        return;
+    }
+    // No file under the caption yet: the user names one, and after a
+    // successful write the document carries that name.
+    const std::optional<QString> path = askSaveName(document);
+    if (!path || !writeDocument(document, *path))
+        return;
+    document->setPath(*path);
+    document->setHoldsFile(true);
+    document->setWindowTitle(*path);
+}
+
+void TextBoardFrame::saveDocumentAs()
+{
+    TextDocument* document = activeDocument();
+    if (!document)
+        return;
+    if (const std::optional<QString> path = askSaveName(document))
+        writeDocument(document, *path);
+}
+
+bool TextBoardFrame::writeDocument(TextDocument* document, const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        showNote(QStringLiteral("未能保存：%1 是文件夹").arg(path));
+        return false;
+    }
+    if (info.exists() && lockedFile(info)) {
+        showNote(QStringLiteral("未能保存：%1 是只读文件").arg(path));
+        return false;
+    }
+    // Written beside the target and renamed over it only when complete, so a
+    // failed save leaves the old file as it was.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showNote(QStringLiteral("未能保存：%1（%2）").arg(path, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = document->savedBytes();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        showNote(QStringLiteral("未能保存：%1（%2）").arg(path, file.errorString()));
+        file.cancelWriting();
+        return false;
+    }
+    showNote(QString());
+    return true;
+}
+
+void TextBoardFrame::closeDocument()
+{
+    if (QMdiSubWindow* window = area_->currentSubWindow())
+        window->close();
+}
+
+void TextBoardFrame::closeAllDocuments()
+{
+    area_->closeAllSubWindows();
+}
+
+int TextBoardFrame::printanywhere(QPaintDevice& destination)
+{
+    TextDocument* document = activeDocument();
+    if (!document)
+        return 0;
+    return printText(*document->text()->document(), destination);
+}
+
+void TextBoardFrame::quickPrint()
+{
+    TextDocument* document = activeDocument();
+    if (!document)
+        return;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        showNote(QStringLiteral("未能打印：没有打印机"));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document->windowTitle());
+    if (printanywhere(printer) == 0)
+        showNote(QStringLiteral("未能打印：%1").arg(printer.printerName()));
+    else
+        showNote(QString());
+}
+
+} // namespace editor
