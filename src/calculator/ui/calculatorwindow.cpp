@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace calculator {
 
@@ -85,6 +86,8 @@ QLineEdit* makeReadOnlyBox(QWidget* parent, const QString& name, const QString& 
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setReadOnly(true);
+    // Numbers typed digit by digit may grow past the usual limit; show them whole.
+    box->setMaxLength(std::numeric_limits<int>::max());
     box->setFont(font);
     // Keys typed go to the window, which presses the calculator's keys.
     box->setFocusPolicy(Qt::NoFocus);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 
 using calculator::CalculatorWindow;
 
@@ -86,6 +87,8 @@ void CalculatorWindowTest::lookOfTheWindow()
     QCOMPARE(tt->font().pointSize(), 15);
     QVERIFY(tt->font().bold());
     QCOMPARE(tt->text(), QString());
+    // A number typed digit by digit is never cut short on the display.
+    QCOMPARE(tt->maxLength(), std::numeric_limits<int>::max());
 
     auto* process = window_->findChild<QLineEdit*>(QStringLiteral("processdisplay"));
     QVERIFY(process->isReadOnly());
