@@ -1,6 +1,7 @@
 // Figure pictures: each kind drawn on white with its sides, heights, radii, diagonals and
 // angles marked by the letters of the input captions. Solids use an oblique projection
 // with hidden edges dashed.
+#include "geometry/logic/catalogue.h"
 #include "draw.h"
 #include "pictures.h"
 
@@ -381,28 +382,33 @@ void sphere(QPainter& p)
 using Drawing = void (*)(QPainter&);
 
 struct Figure {
-    const char* file;
+    geometry::Kind kind; // the catalogue names its picture file
     Drawing draw;
 };
 
-// One entry per kind, in catalogue order.
+using geometry::Kind;
 const Figure figures[] = {
-    {"Triangle-Triangle.jpg", triangle},
-    {"Triangle-RightTriangle.jpg", rightTriangle},
-    {"Triangle-EquilateralTriangle.jpg", equilateralTriangle},
-    {"Quadrilateral-Rectangle.jpg", rectangle},
-    {"Quadrilateral-Rhombus.jpg", rhombus},
-    {"Quadrilateral-Square.jpg", square},
-    {"Quadrilateral-Trapezium.jpg", trapezium},
-    {"Circle-Circle.jpg", circle},
-    {"Circle-Sector.jpg", sector},
-    {"Cuboid-Cuboid.jpg", cuboid},
-    {"Cuboid-Cube.jpg", cube},
-    {"Circular Cylinder.jpg", cylinder},
-    {"Circular Cone.jpg", cone},
-    {"Frustum of a Cone.jpg", frustum},
-    {"Sphere.jpg", sphere},
+    {Kind::Triangle, triangle},
+    {Kind::RightTriangle, rightTriangle},
+    {Kind::EquilateralTriangle, equilateralTriangle},
+    {Kind::Rectangle, rectangle},
+    {Kind::Rhombus, rhombus},
+    {Kind::Square, square},
+    {Kind::Trapezium, trapezium},
+    {Kind::Circle, circle},
+    {Kind::Sector, sector},
+    {Kind::Cuboid, cuboid},
+    {Kind::Cube, cube},
+    {Kind::CircularCylinder, cylinder},
+    {Kind::CircularCone, cone},
+    {Kind::FrustumOfACone, frustum},
+    {Kind::Sphere, sphere},
 };
+
+QString fileOf(const Figure& figure)
+{
+    return geometry::kindRow(figure.kind).picture;
+}
 
 } // namespace
 
@@ -414,7 +420,7 @@ QSize shapeSize()
 bool drawShape(QPainter& p, const QString& file)
 {
     for (const Figure& figure : figures) {
-        if (file == QLatin1String(figure.file)) {
+        if (file == fileOf(figure)) {
             p.save();
             figure.draw(p);
             p.restore();
@@ -433,7 +439,7 @@ std::vector<Picture> shapePictures()
         smooth(p);
         figure.draw(p);
         p.end();
-        pictures.push_back({QStringLiteral("Image/Shape/") + QLatin1String(figure.file), image});
+        pictures.push_back({QStringLiteral("Image/Shape/") + fileOf(figure), image});
     }
     return pictures;
 }

@@ -68,18 +68,18 @@ std::optional<KindChoice> determinationSwitch(const QString& determineCaption)
 {
     struct Switch {
         const char* caption;
-        KindChoice choice;
+        Kind kind;
     };
     static constexpr Switch switches[] = {
-        {"RightTriangle", {family::Triangle, 1}},
-        {"EquilateralTriangle", {family::Triangle, 2}},
-        {"Square", {family::Quadrilateral, 2}},
-        {"Circle", {family::Circle, 0}},
-        {"Cube", {family::Cuboid, 1}},
+        {"RightTriangle", Kind::RightTriangle}, {"EquilateralTriangle", Kind::EquilateralTriangle},
+        {"Square", Kind::Square},               {"Circle", Kind::Circle},
+        {"Cube", Kind::Cube},
     };
     for (const Switch& entry : switches)
-        if (determineCaption == QLatin1String(entry.caption))
-            return entry.choice;
+        if (determineCaption == QLatin1String(entry.caption)) {
+            const KindPlace place = placeOf(entry.kind);
+            return KindChoice{place.family, place.kind};
+        }
     return std::nullopt;
 }
 

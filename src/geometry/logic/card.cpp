@@ -24,7 +24,7 @@ struct Determination {
     By by = By::None;
     struct Case {
         QString caption; // what labeldetermine shows (By::Caption)
-        int kind;        // picture of this kind of the same family
+        Kind kind;       // whose picture the card shows
     };
     std::vector<Case> cases;
 };
@@ -56,10 +56,10 @@ Determination byCaption(std::vector<Determination::Case> cases)
 {
     return {Determination::By::Caption, std::move(cases)};
 }
-// The rhombus: equal slot values make it a square (kind 2 of the family).
+// The rhombus: equal slot values make it a square.
 Determination byEqualSlots()
 {
-    return {Determination::By::EqualSlots, {{QString(), 2}}};
+    return {Determination::By::EqualSlots, {{QString(), Kind::Square}}};
 }
 
 QStringList names(std::initializer_list<const char*> list)
@@ -78,7 +78,7 @@ const std::vector<CardRow>& cardRows()
     static const std::vector<CardRow> rows = {
         // Triangle
         {{Triangle, 0, 0}, "Triangle", names({"Side a=", "Side b=", "Side c="}), {square, circumference},
-         byCaption({{"RightTriangle", 1}, {"EquilateralTriangle", 2}})},
+         byCaption({{"RightTriangle", Kind::RightTriangle}, {"EquilateralTriangle", Kind::EquilateralTriangle}})},
         {{Triangle, 0, 1}, "Triangle", names({"A=", "Side b=", "Side c="}), {square, circumference}, {}},
         {{Triangle, 0, 2}, "Triangle", names({"Side a=", "B=", "Side c="}), {square, circumference}, {}},
         {{Triangle, 0, 3}, "Triangle", names({"Side a=", "Side b=", "C="}), {square, circumference}, {}},
@@ -90,7 +90,7 @@ const std::vector<CardRow>& cardRows()
         {{Triangle, 2, 2}, "EquilateralTriangle", names({"Side R="}), {square, circumference}, {}},
         // Quadrilateral
         {{Quadrilateral, 0, 0}, "Rectangle", names({"Side a=", "Side b=", "Side c=", "Side d="}),
-         {square, circumference, diagonal}, byCaption({{"Square", 2}})},
+         {square, circumference, diagonal}, byCaption({{"Square", Kind::Square}})},
         {{Quadrilateral, 0, 1}, "Rectangle", names({"Side a=", "Side d'="}), {square, circumference, sideB}, {}},
         {{Quadrilateral, 1, 0}, "Rhombus", names({"Side a=", "Side h="}), {square, circumference}, byEqualSlots()},
         {{Quadrilateral, 1, 1}, "Rhombus", names({"Side m=", "Side n="}), {square, circumference}, byEqualSlots()},
@@ -106,10 +106,10 @@ const std::vector<CardRow>& cardRows()
         {{Circle, 0, 0}, "Circle", names({"Side r="}), {square, circumference, diameter}, {}},
         {{Circle, 0, 1}, "Circle", names({"Side d="}), {square, circumference, radius}, {}},
         {{Circle, 1, 0}, "Sector", names({"Side r=", "Central Angle="}), {square, circumference, arcLength},
-         byCaption({{"Circle", 0}})},
+         byCaption({{"Circle", Kind::Circle}})},
         // Solids
         {{Cuboid, 0, 0}, "Cuboid", names({"Side a=", "Side b=", "Side h="}), {volume, surfaceArea, basalArea},
-         byCaption({{"Cube", 1}})},
+         byCaption({{"Cube", Kind::Cube}})},
         {{Cuboid, 1, 0}, "Cube", names({"Side a=", "Side b=", "Side h="}), {volume, surfaceArea, basalArea}, {}},
         {{CircularCylinder, 0, 0}, "Circular Cylinder", names({"Side r=", "Side h="}),
          {volume, surfaceArea, basalArea}, {}},
@@ -162,7 +162,8 @@ Card buildCard(const CardInput& input)
 
     // The rhombus by side and height without a height: only the side and the
     // perimeter go on the card.
-    const bool rhombusBySideOnly = selection == Selection{family::Quadrilateral, 1, 0} && !(values[1] > 0);
+    const bool rhombusBySideOnly =
+        kindOf(selection) == Kind::Rhombus && selection.method == 0 && !(values[1] > 0);
     if (rhombusBySideOnly) {
         row.inputs = names({"Side a="});
         row.results = {circumference};
@@ -174,7 +175,7 @@ Card buildCard(const CardInput& input)
     for (int i = 0; i < row.inputs.size() && i < int(values.size()); ++i)
         card.inputs << row.inputs[i] + core::numberText(values[std::size_t(i)]);
 
-    std::optional<int> determinedKind;
+    std::optional<Kind> determinedKind;
     switch (row.determination.by) {
     case Determination::By::None:
         break;
@@ -190,7 +191,7 @@ Card buildCard(const CardInput& input)
     }
     if (determinedKind) {
         row.results.push_back(determine);
-        card.picture = picturePath(selection.family, *determinedKind);
+        card.picture = picturePath(*determinedKind);
     }
 
     for (const ResultName& result : row.results)

@@ -388,6 +388,44 @@ const std::array<FamilyRow, familyCount>& catalogue()
     return rows;
 }
 
+KindPlace placeOf(Kind kind)
+{
+    // Every kind in catalogue order: its family and entry of the family list.
+    static constexpr std::array<KindPlace, kindCount> places = {{
+        {family::Triangle, 0},
+        {family::Triangle, 1},
+        {family::Triangle, 2},
+        {family::Quadrilateral, 0},
+        {family::Quadrilateral, 1},
+        {family::Quadrilateral, 2},
+        {family::Quadrilateral, 3},
+        {family::Circle, 0},
+        {family::Circle, 1},
+        {family::Cuboid, 0},
+        {family::Cuboid, 1},
+        {family::CircularCylinder, 0},
+        {family::CircularCone, 0},
+        {family::FrustumOfACone, 0},
+        {family::Sphere, 0},
+    }};
+    return places[std::size_t(kind)];
+}
+
+Kind kindOf(const Selection& selection)
+{
+    const KindRow* row = &kindRow(selection);
+    for (int i = 0; i < kindCount; ++i)
+        if (&kindRow(Kind(i)) == row)
+            return Kind(i);
+    return Kind::Triangle;
+}
+
+const KindRow& kindRow(Kind kind)
+{
+    const KindPlace place = placeOf(kind);
+    return catalogue()[std::size_t(place.family)].kinds[std::size_t(place.kind)];
+}
+
 // Out-of-range indexes fall back to the first entry, so a caller never reads
 // past a table.
 const KindRow& kindRow(const Selection& selection)
@@ -414,6 +452,11 @@ QString kindTitle(const Selection& selection)
 QString picturePath(int family, int kind)
 {
     return QStringLiteral("\\Data\\Image\\Shape\\") + kindRow(Selection{family, kind, 0}).picture;
+}
+
+QString picturePath(Kind kind)
+{
+    return QStringLiteral("\\Data\\Image\\Shape\\") + kindRow(kind).picture;
 }
 
 const std::vector<QString>& methodListNames()

@@ -126,12 +126,43 @@ struct Selection {
     friend bool operator==(const Selection&, const Selection&) = default;
 };
 
+// The fifteen kinds by name, in catalogue order.
+enum class Kind {
+    Triangle,
+    RightTriangle,
+    EquilateralTriangle,
+    Rectangle,
+    Rhombus,
+    Square,
+    Trapezium,
+    Circle,
+    Sector,
+    Cuboid,
+    Cube,
+    CircularCylinder,
+    CircularCone,
+    FrustumOfACone,
+    Sphere,
+};
+inline constexpr int kindCount = 15;
+
+// A kind's place: its family and its entry in the family list.
+struct KindPlace {
+    int family;
+    int kind;
+};
+KindPlace placeOf(Kind kind);
+// The kind a selection shows (an out-of-range selection counts as its first entries).
+Kind kindOf(const Selection& selection);
+const KindRow& kindRow(Kind kind);
+
 const KindRow& kindRow(const Selection& selection);
 const MethodRow& methodRow(const Selection& selection);
 // The kind's title, which selection, invalidation and clear show.
 QString kindTitle(const Selection& selection);
 // Path relative to the program folder of the kind's figure picture.
 QString picturePath(int family, int kind);
+QString picturePath(Kind kind);
 
 // All fifteen method lists, in a fixed order (objectName), and which one a kind uses.
 const std::vector<QString>& methodListNames();

@@ -10,8 +10,7 @@ namespace {
 using Group = std::vector<int>;
 
 struct LinkRow {
-    int family;
-    int kind;
+    Kind kind;
     int method; // -1: every method
     Group textGroup1;
     Group textGroup2;
@@ -21,11 +20,11 @@ struct LinkRow {
 const std::vector<LinkRow>& linkTable()
 {
     static const std::vector<LinkRow> table = {
-        {family::Triangle, 2, -1, {0, 1, 2}, {}, 0},          // EquilateralTriangle
-        {family::Quadrilateral, 0, -1, {0, 2}, {1, 3}, -1},   // Rectangle
-        {family::Quadrilateral, 2, -1, {0, 1, 2, 3}, {}, -1}, // Square
-        {family::Quadrilateral, 3, 1, {1, 3}, {}, -1},        // Trapezium, four sides
-        {family::Cuboid, 1, -1, {0, 1, 2}, {}, -1},           // Cube
+        {Kind::EquilateralTriangle, -1, {0, 1, 2}, {}, 0},
+        {Kind::Rectangle, -1, {0, 2}, {1, 3}, -1},
+        {Kind::Square, -1, {0, 1, 2, 3}, {}, -1},
+        {Kind::Trapezium, 1, {1, 3}, {}, -1}, // by four sides
+        {Kind::Cube, -1, {0, 1, 2}, {}, -1},
     };
     return table;
 }
@@ -33,7 +32,8 @@ const std::vector<LinkRow>& linkTable()
 const LinkRow* linkRow(const Selection& selection)
 {
     for (const LinkRow& row : linkTable()) {
-        if (row.family == selection.family && row.kind == selection.kind &&
+        const KindPlace place = placeOf(row.kind);
+        if (place.family == selection.family && place.kind == selection.kind &&
             (row.method < 0 || row.method == selection.method))
             return &row;
     }

@@ -46,6 +46,7 @@ private slots:
     void kinds_data();
     void kinds();
     void tables();
+    void namedKindsMatchTheirRows();
     void linking_data();
     void linking();
     void keypadAndEditCaptions();
@@ -295,6 +296,31 @@ void TestCatalogue::keypadAndEditCaptions()
     QCOMPARE(third.paste, QStringLiteral("Paste-text(3)(&P)"));
     QCOMPARE(third.remove, QStringLiteral("Delete-text(3)(&D)"));
     QCOMPARE(editCaptions(0).cut, QStringLiteral("Cut-text(1)(&T)"));
+}
+
+// Every named kind stands at its place, and every place of the catalogue has
+// exactly one name, in catalogue order.
+void TestCatalogue::namedKindsMatchTheirRows()
+{
+    QStringList seen;
+    int count = 0;
+    for (int f = 0; f < familyCount; ++f) {
+        for (int k = 0; k < int(catalogue()[size_t(f)].kinds.size()); ++k) {
+            const Kind kind = kindOf(Selection{f, k, 0});
+            QCOMPARE(int(kind), count);
+            const KindPlace place = placeOf(kind);
+            QCOMPARE(place.family, f);
+            QCOMPARE(place.kind, k);
+            QCOMPARE(&kindRow(kind), &catalogue()[size_t(f)].kinds[size_t(k)]);
+            seen << kindRow(kind).picture;
+            ++count;
+        }
+    }
+    QCOMPARE(count, kindCount);
+    QCOMPARE(kindRow(Kind::Rhombus).title, QStringLiteral("Quadrilateral(Rhombus)"));
+    QCOMPARE(picturePath(Kind::Sphere), QStringLiteral("\\Data\\Image\\Shape\\Sphere.jpg"));
+    seen.removeDuplicates();
+    QCOMPARE(seen.size(), kindCount);
 }
 
 QTEST_APPLESS_MAIN(TestCatalogue)
