@@ -1,5 +1,5 @@
 // Rules of the solid figures: cuboid, circular cylinder, circular cone,
-// frustum of a cone, sphere. Each statement below is one step.
+// frustum of a cone, sphere. Each step below is a line of its own.
 #include "geometry/logic/rules.h"
 
 namespace geometry::rules {
@@ -16,21 +16,17 @@ void box(RuleRun& r, const char* validTitle, const char* failureTitle)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
     r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0; },
-               [&] {
-                   r.run([&] { r.title(validTitle); });
-                   r.run([&] { r.set(F::labelvolume, x1 * x2 * x3); });
-                   r.run([&] { r.set(F::labelsurfacearea, 2 * (x1 * x3) + 2 * (x1 * x2) + 2 * (x2 * x3)); });
-                   r.run([&] { r.set(F::labelbasalarea, x1 * x2); });
-               },
-               [&] {
-                   r.fail(failureTitle, {F::labelvolume, F::labelsurfacearea, F::labelbasalarea});
-               });
+               r.eachStep(r.titleStep(validTitle), r.setStep(F::labelvolume, [&] { return x1 * x2 * x3; }),
+                          r.setStep(F::labelsurfacearea,
+                                    [&] { return 2 * (x1 * x3) + 2 * (x1 * x2) + 2 * (x2 * x3); }),
+                          r.setStep(F::labelbasalarea, [&] { return x1 * x2; })),
+               r.failureStep(failureTitle, {F::labelvolume, F::labelsurfacearea, F::labelbasalarea}));
 }
 
-void notACone(RuleRun& r)
+auto notACone(RuleRun& r)
 {
-    r.fail("Not a Circular Cone", {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix,
-                                   F::labelside0h, F::labelradius});
+    return r.failureStep("Not a Circular Cone", {F::labelvolume, F::labelsurfacearea, F::labelbasalarea,
+                                                 F::labelgeneratrix, F::labelside0h, F::labelradius});
 }
 
 } // namespace
@@ -41,8 +37,7 @@ void cuboid(RuleRun& r)
     if (r.kind == 0) {
         box(r, "Cuboid(Cuboid)", "Not a Cuboid");
         r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 == x2 && x3 == x2; },
-                   [&] { r.run([&] { r.text(F::labeldetermine, "Cube"); }); },
-                   [&] { r.run([&] { r.text(F::labeldetermine, "Determine*"); }); });
+                   r.textStep(F::labeldetermine, "Cube"), r.textStep(F::labeldetermine, "Determine*"));
     } else if (r.kind == 1) {
         box(r, "Cuboid(Cube)", "Not a Cube");
     }
@@ -53,30 +48,23 @@ void circularCylinder(RuleRun& r)
     const Num x1 = r.x1, x2 = r.x2; // radius or diameter, height
     if (r.method == 0) {
         r.run.when([&] { return x1 > 0 && x2 > 0; },
-                   [&] {
-                       r.run([&] { r.title("Circular Cylinder"); });
-                       r.run([&] { r.set(F::labelvolume, pi * sq(x1) * x2); });
-                       r.run([&] { r.set(F::labelsurfacearea, 2 * pi * x1 * (x1 + x2)); });
-                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x1)); });
-                       r.run([&] { r.set(F::Labeldiameter, 2 * x1); });
-                   },
-                   [&] {
-                       r.fail("Not a Circular Cylinder",
-                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::Labeldiameter});
-                   });
+                   r.eachStep(r.titleStep("Circular Cylinder"),
+                              r.setStep(F::labelvolume, [&] { return pi * sq(x1) * x2; }),
+                              r.setStep(F::labelsurfacearea, [&] { return 2 * pi * x1 * (x1 + x2); }),
+                              r.setStep(F::labelbasalarea, [&] { return pi * sq(x1); }),
+                              r.setStep(F::Labeldiameter, [&] { return 2 * x1; })),
+                   r.failureStep("Not a Circular Cylinder",
+                                 {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::Labeldiameter}));
     } else if (r.method == 1) {
-        r.run.when([&] { return x1 > 0 && x2 > 0; },
-                   [&] {
-                       r.run([&] { r.title("Circular Cylinder"); });
-                       r.run([&] { r.set(F::labelvolume, pi * sq(x1 / 2) * x2); });
-                       r.run([&] { r.set(F::labelsurfacearea, 2 * pi * (x1 / 2) * (x1 / 2 + x2)); });
-                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x1 / 2)); });
-                       r.run([&] { r.set(F::labelradius, x1 / 2); });
-                   },
-                   [&] {
-                       r.fail("Not a Circular Cylinder",
-                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius});
-                   });
+        r.run.when(
+            [&] { return x1 > 0 && x2 > 0; },
+            r.eachStep(r.titleStep("Circular Cylinder"),
+                       r.setStep(F::labelvolume, [&] { return pi * sq(x1 / 2) * x2; }),
+                       r.setStep(F::labelsurfacearea, [&] { return 2 * pi * (x1 / 2) * (x1 / 2 + x2); }),
+                       r.setStep(F::labelbasalarea, [&] { return pi * sq(x1 / 2); }),
+                       r.setStep(F::labelradius, [&] { return x1 / 2; })),
+            r.failureStep("Not a Circular Cylinder",
+                          {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelradius}));
     }
 }
 
@@ -86,55 +74,59 @@ void circularCone(RuleRun& r)
     const Num x1 = r.x1, x2 = r.x2;
     switch (r.method) {
     case 0: // radius, height
-        r.run([&] { r.title("Circular Cone"); });
-        r.run([&] { r.set(F::labelvolume, pi * sq(x1) * x2 / 3); });
-        r.run([&] { r.set(F::labelsurfacearea, pi * x1 * (x1 + core::sqrt(sq(x1) + sq(x2)))); });
-        r.run([&] { r.set(F::labelbasalarea, pi * sq(x1)); });
-        r.run([&] { r.set(F::labelgeneratrix, core::sqrt(sq(x1) + sq(x2))); });
+        r.run.each(
+            r.titleStep("Circular Cone"), r.setStep(F::labelvolume, [&] { return pi * sq(x1) * x2 / 3; }),
+            r.setStep(F::labelsurfacearea, [&] { return pi * x1 * (x1 + core::sqrt(sq(x1) + sq(x2))); }),
+            r.setStep(F::labelbasalarea, [&] { return pi * sq(x1); }),
+            r.setStep(F::labelgeneratrix, [&] { return core::sqrt(sq(x1) + sq(x2)); }));
         break;
     case 1: // diameter, height
-        r.run([&] { r.title("Circular Cone"); });
-        r.run([&] { r.set(F::labelvolume, pi * x2 * sq(x1) / 12); });
-        r.run([&] { r.set(F::labelsurfacearea, pi * x1 / 2 * (x1 / 2 + core::sqrt(sq(x2) + sq(x1) / 4))); });
-        r.run([&] { r.set(F::labelbasalarea, pi * sq(x1) / 4); });
-        r.run([&] { r.set(F::labelgeneratrix, core::sqrt(sq(x1 / 2) + sq(x2))); });
+        r.run.each(r.titleStep("Circular Cone"),
+                   r.setStep(F::labelvolume, [&] { return pi * x2 * sq(x1) / 12; }),
+                   r.setStep(F::labelsurfacearea,
+                             [&] { return pi * x1 / 2 * (x1 / 2 + core::sqrt(sq(x2) + sq(x1) / 4)); }),
+                   r.setStep(F::labelbasalarea, [&] { return pi * sq(x1) / 4; }),
+                   r.setStep(F::labelgeneratrix, [&] { return core::sqrt(sq(x1 / 2) + sq(x2)); }));
         break;
     case 2: // radius, generatrix
-        r.run([&] { r.title("Circular Cone"); });
-        r.run([&] {
-            const Num h = core::sqrt(sq(x2) - sq(x1));
-            r.set(F::labelvolume, pi * sq(x1) * h / 3);
-        });
-        r.run([&] { r.set(F::labelsurfacearea, pi * x1 * (x1 + x2)); });
-        r.run([&] { r.set(F::labelbasalarea, pi * sq(x1)); });
-        r.run([&] { r.set(F::labelside0h, core::sqrt(sq(x2) - sq(x1))); });
+        r.run.each(r.titleStep("Circular Cone"),
+                   r.setStep(F::labelvolume,
+                             [&] {
+                                 const Num h = core::sqrt(sq(x2) - sq(x1));
+                                 return pi * sq(x1) * h / 3;
+                             }),
+                   r.setStep(F::labelsurfacearea, [&] { return pi * x1 * (x1 + x2); }),
+                   r.setStep(F::labelbasalarea, [&] { return pi * sq(x1); }),
+                   r.setStep(F::labelside0h, [&] { return core::sqrt(sq(x2) - sq(x1)); }));
         break;
     case 3: // diameter, generatrix
-        r.run([&] { r.title("Circular Cone"); });
-        r.run([&] {
-            const Num h = core::sqrt(sq(x2) - sq(x1) / 4);
-            r.set(F::labelvolume, oneThird * pi * sq(x1) / 4 * h);
-        });
-        r.run([&] { r.set(F::labelsurfacearea, pi * x1 / 2 * (x1 / 2 + x2)); });
-        r.run([&] { r.set(F::labelbasalarea, pi * sq(x1) / 4); });
-        r.run([&] { r.set(F::labelside0h, core::sqrt(sq(x2) - sq(x1 / 2))); });
+        r.run.each(r.titleStep("Circular Cone"),
+                   r.setStep(F::labelvolume,
+                             [&] {
+                                 const Num h = core::sqrt(sq(x2) - sq(x1) / 4);
+                                 return oneThird * pi * sq(x1) / 4 * h;
+                             }),
+                   r.setStep(F::labelsurfacearea, [&] { return pi * x1 / 2 * (x1 / 2 + x2); }),
+                   r.setStep(F::labelbasalarea, [&] { return pi * sq(x1) / 4; }),
+                   r.setStep(F::labelside0h, [&] { return core::sqrt(sq(x2) - sq(x1 / 2)); }));
         break;
     case 4: // height, generatrix
-        r.run([&] { r.title("Circular Cone"); });
-        r.run([&] { r.set(F::labelvolume, oneThird * pi * x1 * (sq(x2) - sq(x1))); });
-        r.run([&] {
-            const Num radius = core::sqrt(sq(x2) - sq(x1));
-            r.set(F::labelsurfacearea, pi * (sq(x2) - sq(x1) + x2 * radius));
-        });
-        r.run([&] { r.set(F::labelbasalarea, pi * (sq(x2) - sq(x1))); });
-        r.run([&] { r.set(F::labelradius, core::sqrt(sq(x2) - sq(x1))); });
+        r.run.each(r.titleStep("Circular Cone"),
+                   r.setStep(F::labelvolume, [&] { return oneThird * pi * x1 * (sq(x2) - sq(x1)); }),
+                   r.setStep(F::labelsurfacearea,
+                             [&] {
+                                 const Num radius = core::sqrt(sq(x2) - sq(x1));
+                                 return pi * (sq(x2) - sq(x1) + x2 * radius);
+                             }),
+                   r.setStep(F::labelbasalarea, [&] { return pi * (sq(x2) - sq(x1)); }),
+                   r.setStep(F::labelradius, [&] { return core::sqrt(sq(x2) - sq(x1)); }));
         break;
     default:
         break;
     }
-    r.run.when([&] { return x1 <= 0 || x2 <= 0; }, [&] { notACone(r); });
-    r.run.when([&] { return (r.method == 2 || r.method == 4) && x1 >= x2; }, [&] { notACone(r); });
-    r.run.when([&] { return r.method == 3 && x2 <= x1 / 2; }, [&] { notACone(r); });
+    r.run.when([&] { return x1 <= 0 || x2 <= 0; }, notACone(r));
+    r.run.when([&] { return (r.method == 2 || r.method == 4) && x1 >= x2; }, notACone(r));
+    r.run.when([&] { return r.method == 3 && x2 <= x1 / 2; }, notACone(r));
 }
 
 // x1 the top radius r, x2 the bottom radius R, x3 the height or the generatrix.
@@ -142,40 +134,36 @@ void frustumOfACone(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
     if (r.method == 0) {
-        r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
-                   [&] {
-                       r.run([&] { r.title("Frustum of a Cone"); });
-                       r.run(
-                           [&] { r.set(F::labelvolume, oneThird * pi * x3 * (sq(x1) + sq(x2) + x1 * x2)); });
-                       r.run([&] {
-                           const Num l = core::sqrt(sq(x3) + sq(x2 - x1));
-                           r.set(F::labelsurfacearea, pi * (x1 * l + x2 * l + sq(x1) + sq(x2)));
-                       });
-                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x2)); });
-                       r.run([&] { r.set(F::labelgeneratrix, core::sqrt(sq(x3) + sq(x2 - x1))); });
-                   },
-                   [&] {
-                       r.fail("Not a Frustum of a Cone",
-                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix});
-                   });
+        r.run.when(
+            [&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
+            r.eachStep(
+                r.titleStep("Frustum of a Cone"),
+                r.setStep(F::labelvolume, [&] { return oneThird * pi * x3 * (sq(x1) + sq(x2) + x1 * x2); }),
+                r.setStep(F::labelsurfacearea,
+                          [&] {
+                              const Num l = core::sqrt(sq(x3) + sq(x2 - x1));
+                              return pi * (x1 * l + x2 * l + sq(x1) + sq(x2));
+                          }),
+                r.setStep(F::labelbasalarea, [&] { return pi * sq(x2); }),
+                r.setStep(F::labelgeneratrix, [&] { return core::sqrt(sq(x3) + sq(x2 - x1)); })),
+            r.failureStep("Not a Frustum of a Cone",
+                          {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix}));
     } else if (r.method == 1) {
         // The generatrix is not compared with R - r: too short a one fails the
         // square roots, and only the volume and the height stay unset.
         r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
-                   [&] {
-                       r.run([&] { r.title("Frustum of a Cone"); });
-                       r.run([&] {
-                           const Num h = core::sqrt(sq(x3) - sq(x2 - x1));
-                           r.set(F::labelvolume, oneThird * pi * h * (sq(x2) + sq(x1) + x1 * x2));
-                       });
-                       r.run([&] { r.set(F::labelsurfacearea, pi * (x1 * x3 + x2 * x3 + sq(x1) + sq(x2))); });
-                       r.run([&] { r.set(F::labelbasalarea, pi * sq(x2)); });
-                       r.run([&] { r.set(F::labelside0h, core::sqrt(sq(x3) - sq(x2 - x1))); });
-                   },
-                   [&] {
-                       r.fail("Not a Frustum of a Cone",
-                              {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h});
-                   });
+                   r.eachStep(r.titleStep("Frustum of a Cone"),
+                              r.setStep(F::labelvolume,
+                                        [&] {
+                                            const Num h = core::sqrt(sq(x3) - sq(x2 - x1));
+                                            return oneThird * pi * h * (sq(x2) + sq(x1) + x1 * x2);
+                                        }),
+                              r.setStep(F::labelsurfacearea,
+                                        [&] { return pi * (x1 * x3 + x2 * x3 + sq(x1) + sq(x2)); }),
+                              r.setStep(F::labelbasalarea, [&] { return pi * sq(x2); }),
+                              r.setStep(F::labelside0h, [&] { return core::sqrt(sq(x3) - sq(x2 - x1)); })),
+                   r.failureStep("Not a Frustum of a Cone",
+                                 {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelside0h}));
     }
 }
 
@@ -184,26 +172,18 @@ void sphere(RuleRun& r)
     const Num x1 = r.x1;
     if (r.method == 0) { // radius
         r.run.when([&] { return x1 > 0; },
-                   [&] {
-                       r.run([&] { r.title("Sphere"); });
-                       r.run([&] { r.set(F::labelvolume, fourThirds * pi * cube(x1)); });
-                       r.run([&] { r.set(F::labelsurfacearea, 4 * pi * sq(x1)); });
-                       r.run([&] { r.set(F::Labeldiameter, 2 * x1); });
-                   },
-                   [&] {
-                       r.fail("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::Labeldiameter});
-                   });
+                   r.eachStep(r.titleStep("Sphere"),
+                              r.setStep(F::labelvolume, [&] { return fourThirds * pi * cube(x1); }),
+                              r.setStep(F::labelsurfacearea, [&] { return 4 * pi * sq(x1); }),
+                              r.setStep(F::Labeldiameter, [&] { return 2 * x1; })),
+                   r.failureStep("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::Labeldiameter}));
     } else if (r.method == 1) { // diameter
         r.run.when([&] { return x1 > 0; },
-                   [&] {
-                       r.run([&] { r.title("Sphere"); });
-                       r.run([&] { r.set(F::labelvolume, fourThirds * pi * cube(x1 / 2)); });
-                       r.run([&] { r.set(F::labelsurfacearea, 4 * pi * sq(x1 / 2)); });
-                       r.run([&] { r.set(F::labelradius, x1 / 2); });
-                   },
-                   [&] {
-                       r.fail("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::labelradius});
-                   });
+                   r.eachStep(r.titleStep("Sphere"),
+                              r.setStep(F::labelvolume, [&] { return fourThirds * pi * cube(x1 / 2); }),
+                              r.setStep(F::labelsurfacearea, [&] { return 4 * pi * sq(x1 / 2); }),
+                              r.setStep(F::labelradius, [&] { return x1 / 2; })),
+                   r.failureStep("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::labelradius}));
     }
 }
 
