@@ -27,26 +27,48 @@ qsizetype firstOccurrence(QStringView text, QStringView target, qsizetype start)
     return index < 0 ? 0 : index + 1;
 }
 
+namespace {
+
+// Each occurrence Replace all replaces, left to right, without overlaps.
+template <class Visit> qsizetype eachReplaced(QStringView text, QStringView target, Visit&& visit)
+{
+    Q_ASSERT(!target.isEmpty());
+    if (target.isEmpty())
+        return 0;
+    qsizetype count = 0;
+    for (qsizetype match = text.indexOf(target, 0, Qt::CaseSensitive); match >= 0;
+         match = text.indexOf(target, match + target.size(), Qt::CaseSensitive)) {
+        visit(match);
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+qsizetype forEachReplaced(QStringView text, QStringView target,
+                          const std::function<void(qsizetype start)>& visit)
+{
+    return eachReplaced(text, target, visit);
+}
+
 TextEdit replaceEvery(QStringView text, QStringView target, QStringView replacement)
 {
     TextEdit edit; // the caret goes to the start in any case
-    Q_ASSERT(!target.isEmpty());
-    qsizetype match = text.indexOf(target, 0, Qt::CaseSensitive);
-    if (match < 0 || target.isEmpty())
-        return edit;
-
-    edit.from = match;
-    qsizetype copied = match; // everything before this is in the result
     QString& result = edit.inserted;
-    result.reserve(text.size() - match); // grows further only when replacements are longer
-    while (match >= 0) {
+    qsizetype copied = -1; // everything before this is in the result
+    eachReplaced(text, target, [&](qsizetype match) {
+        if (copied < 0) {
+            edit.from = match;
+            copied = match;
+            result.reserve(text.size() - match); // grows further only when replacements are longer
+        }
         result.append(text.sliced(copied, match - copied));
         result.append(replacement);
         copied = match + target.size();
-        match = text.indexOf(target, copied, Qt::CaseSensitive);
-    }
-    edit.removed = copied - edit.from;
-    result.squeeze();
+    });
+    if (copied >= 0)
+        edit.removed = copied - edit.from;
     return edit;
 }
 
@@ -95,9 +117,8 @@ SearchOutcome SearchState::replaceAll(QStringView text, QStringView target, QStr
         return {SearchMessage::EmptySearch, std::nullopt, SearchFocus::Unchanged};
     if (replacement.isEmpty())
         return {SearchMessage::EmptyReplacement, std::nullopt, SearchFocus::Unchanged};
-    TextEdit edit = replaceEvery(text, target, replacement);
-    const SearchMessage message = edit.changesText() ? SearchMessage::None : SearchMessage::NotFound;
-    return {message, std::move(edit), SearchFocus::Unchanged};
+    const bool found = firstOccurrence(text, target, 1) > 0;
+    return {found ? SearchMessage::None : SearchMessage::NotFound, TextEdit{}, SearchFocus::Unchanged, found};
 }
 
 std::optional<Selection> SearchState::quickFind(QStringView text, QStringView selected)

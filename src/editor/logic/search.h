@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 namespace editor {
@@ -19,11 +20,16 @@ QString messageText(SearchMessage message);
 enum class SearchFocus { Unchanged, Document, Dialog };
 
 // What a search command does: the message to show, the change or selection
-// to make in the document (none when the document is left alone), and the focus.
+// to make in the document (none when the document is left alone), and the
+// focus. Replace all leaves the replacing itself to the caller, who holds the
+// document: `replacesEvery` then says to replace every occurrence of the
+// search text by the replacement (replaceEvery, or one change per occurrence
+// of forEachReplaced) before making `edit`.
 struct SearchOutcome {
     SearchMessage message = SearchMessage::None;
     std::optional<TextEdit> edit;
     SearchFocus focus = SearchFocus::Unchanged;
+    bool replacesEvery = false;
 };
 
 // The 1-based position of the first occurrence of `target` at or after the
@@ -31,11 +37,15 @@ struct SearchOutcome {
 // empty target is found at the start itself.
 qsizetype firstOccurrence(QStringView text, QStringView target, qsizetype start);
 
-// The text with every occurrence of `target` replaced, scanning left to
-// right and going on after each replaced occurrence (so occurrences do not
-// overlap and replaced text is not searched again), as one edit spanning the
-// first to the last occurrence; the caret goes to the start. `target` must
-// not be empty.
+// The occurrences Replace all replaces: found left to right, each search
+// going on after the previous occurrence, so they do not overlap and
+// replaced text is not searched again. Calls `visit` with each 0-based start
+// and returns how many there are. `target` must not be empty.
+qsizetype forEachReplaced(QStringView text, QStringView target,
+                          const std::function<void(qsizetype start)>& visit);
+
+// The text with every such occurrence replaced, as one edit spanning the
+// first to the last occurrence; the caret goes to the start.
 TextEdit replaceEvery(QStringView text, QStringView target, QStringView replacement);
 
 // The positions the searches remember between commands. `lastfound` belongs
@@ -56,7 +66,8 @@ public:
     // Looks for `target` from `start` and replaces it, remembering its place.
     SearchOutcome replacefrom(QStringView text, QStringView target, QStringView replacement, qsizetype start);
 
-    // Replace all: every occurrence replaced; `lastfound` stays.
+    // Replace all: every occurrence replaced (`replacesEvery`), the caret to
+    // the start; `lastfound` stays.
     SearchOutcome replaceAll(QStringView text, QStringView target, QStringView replacement) const;
 
     // Quick find: the selected text looked for after the last quick match.

@@ -247,13 +247,23 @@ void SearchTest::replaceAll()
     QFETCH(QString, expected);
 
     const SearchOutcome outcome = SearchState().replaceAll(text, target, replacement);
-    QCOMPARE(outcomeText(text, outcome), expected);
-    // The caret goes to the start whether anything was replaced or not.
-    if (outcome.edit)
-        QCOMPARE(outcome.edit->selection, (Selection{0, 0}));
-    else
-        QVERIFY(outcome.message == SearchMessage::EmptySearch ||
-                outcome.message == SearchMessage::EmptyReplacement);
+    if (outcome.message != SearchMessage::None) {
+        QCOMPARE(messageText(outcome.message), expected);
+        QVERIFY(!outcome.replacesEvery);
+        return;
+    }
+    QVERIFY(outcome.replacesEvery);
+    // Replaced as one edit, then the caret to the start.
+    const TextState after =
+        applied(applied({text, {2, 1}}, replaceEvery(text, target, replacement)), *outcome.edit);
+    QCOMPARE(after, (TextState{expected, {0, 0}}));
+
+    // One change per occurrence, made from the last to the first, gives the same text.
+    std::vector<qsizetype> starts;
+    forEachReplaced(text, target, [&](qsizetype start) { starts.push_back(start); });
+    for (auto start = starts.rbegin(); start != starts.rend(); ++start)
+        text.replace(*start, target.size(), replacement);
+    QCOMPARE(text, expected);
 }
 
 void SearchTest::replaceAllKeepsLastfoundAndSpansOnlyTheMatches()
@@ -261,12 +271,12 @@ void SearchTest::replaceAllKeepsLastfoundAndSpansOnlyTheMatches()
     SearchState state;
     state.lastfound = 3;
     const QString text = QStringLiteral("head x-x tail");
-    const SearchOutcome outcome = state.replaceAll(text, u"x", u"yy");
+    QVERIFY(state.replaceAll(text, u"x", u"yy").replacesEvery);
     QCOMPARE(state.lastfound, 3);
-    QVERIFY(outcome.edit);
-    QCOMPARE(outcome.edit->from, 5);
-    QCOMPARE(outcome.edit->removed, 3);
-    QCOMPARE(outcome.edit->inserted, QStringLiteral("yy-yy"));
+    const TextEdit edit = replaceEvery(text, u"x", u"yy");
+    QCOMPARE(edit.from, 5);
+    QCOMPARE(edit.removed, 3);
+    QCOMPARE(edit.inserted, QStringLiteral("yy-yy"));
 }
 
 void SearchTest::quickFindPresses_data()

@@ -1,0 +1,219 @@
+#include "editor/ui/searchdialog.h"
+
+#include "core/logic/colornumber.h"
+#include "core/ui/colors.h"
+#include "core/ui/fonts.h"
+#include "core/ui/layout.h"
+#include "core/ui/window.h"
+#include "editor/ui/editcommands.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextCursor>
+
+namespace editor {
+
+namespace {
+
+constexpr qint32 red = 255;
+constexpr qint32 buttonFace = core::systemColour(15);
+
+const QString findKey = QStringLiteral("tosearch");
+const QString replaceKey = QStringLiteral("tochange");
+
+} // namespace
+
+SearchDialog::SearchDialog(QWidget* frame, std::function<QPlainTextEdit*()> activeText, SearchState& state)
+    : QWidget(frame, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      activeText_(std::move(activeText)), state_(state)
+{
+    setObjectName(QStringLiteral("frmsearch"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("查找"));
+    setFixedSize(core::twips(4680), core::twips(2670));
+    state_.lastfound = 0;
+    buildControls();
+    core::centreOnScreen(this);
+}
+
+void SearchDialog::buildControls()
+{
+    ts = new QTabBar(this);
+    ts->setObjectName(QStringLiteral("ts"));
+    ts->setAccessibleName(QStringLiteral("查找或替换"));
+    ts->setDrawBase(false);
+    ts->addTab(QStringLiteral("查找"));
+    ts->setTabData(0, findKey);
+    ts->addTab(QStringLiteral("替换"));
+    ts->setTabData(1, replaceKey);
+    ts->adjustSize();
+    core::place(ts, 120, 90);
+    const auto keyOf = [this](int index) { return ts->tabData(index).toString(); };
+    connect(ts, &QTabBar::tabBarClicked, this, [this, keyOf](int index) { ts_Click(keyOf(index)); });
+    connect(ts, &QTabBar::currentChanged, this, [this, keyOf](int index) { ts_Click(keyOf(index)); });
+
+    // The page the tabs stand on.
+    auto* page = new QFrame(this);
+    page->setFrameShape(QFrame::StyledPanel);
+    page->setGeometry(core::twips(120), ts->geometry().bottom(), core::twips(4440),
+                      core::twips(2550) - ts->geometry().bottom());
+    page->lower();
+
+    const auto label = [this](const QString& name, const QString& caption, int top) {
+        auto* result = new QLabel(caption, this);
+        result->setObjectName(name);
+        core::setBackground(result, buttonFace);
+        core::place(result, 300, top, 1080, 345);
+        return result;
+    };
+    const auto box = [this](const QString& name, const QString& accessibleName, int top) {
+        auto* result = new QLineEdit(this);
+        result->setObjectName(name);
+        result->setAccessibleName(accessibleName);
+        result->setFont(core::font(QStringLiteral("宋体"), 12));
+        core::place(result, 1380, top, 3030, 390);
+        connect(result, &QLineEdit::textChanged, labelv, [this] { labelv->clear(); });
+        return result;
+    };
+    labelv = new QLabel(this);
+    labelv->setObjectName(QStringLiteral("labelv"));
+    core::setForeground(labelv, red);
+    core::place(labelv, 300, 1530, 4110, 300);
+
+    Text1 = label(QStringLiteral("Text1"), QStringLiteral("查找目标："), 600);
+    starget = box(QStringLiteral("starget"), QStringLiteral("查找目标"), 570);
+    Text1->setBuddy(starget);
+    Text2 = label(QStringLiteral("Text2"), QStringLiteral("替换为："), 1080);
+    ctarget = box(QStringLiteral("ctarget"), QStringLiteral("替换为"), 1050);
+    Text2->setBuddy(ctarget);
+    // Enter in the search box on the find tab looks for the next match.
+    connect(starget, &QLineEdit::returnPressed, this, [this] {
+        if (cmdsearchnext->isVisibleTo(this))
+            findNext();
+    });
+
+    const auto button = [this](const QString& name, const QString& caption, int left, int width) {
+        auto* result = new QPushButton(caption, this);
+        result->setObjectName(name);
+        result->setAccessibleName(
+            QString(caption).remove(QStringLiteral("(&N)")).remove(QStringLiteral("(&R)")));
+        result->setAutoDefault(false);
+        core::place(result, left, 1950, width, 450);
+        return result;
+    };
+    cmdsearchchange = button(QStringLiteral("cmdsearchchange"), QStringLiteral("替换(&R)"), 300, 1080);
+    cmdsearchnext = button(QStringLiteral("cmdsearchnext"), QStringLiteral("查找下一个(&N)"), 1500, 1590);
+    cmdsearchchangeall =
+        button(QStringLiteral("cmdsearchchangeall"), QStringLiteral("全部替换(&R)"), 1500, 1590);
+    cmdexit = button(QStringLiteral("cmdexit"), QStringLiteral("取消"), 3210, 1200);
+    connect(cmdsearchnext, &QPushButton::clicked, this, &SearchDialog::findNext);
+    connect(cmdsearchchange, &QPushButton::clicked, this, &SearchDialog::replace);
+    connect(cmdsearchchangeall, &QPushButton::clicked, this, &SearchDialog::replaceAll);
+    connect(cmdexit, &QPushButton::clicked, this, &SearchDialog::cancel);
+
+    setTabOrder(starget, ctarget);
+    setFocusProxy(starget);
+    ts_Click(findKey);
+}
+
+void SearchDialog::ts_Click(const QString& key)
+{
+    const bool replacing = key == replaceKey;
+    if (!replacing && key != findKey)
+        return;
+    const int index = replacing ? 1 : 0;
+    if (ts->currentIndex() != index) {
+        const QSignalBlocker quiet(ts);
+        ts->setCurrentIndex(index);
+    }
+    setWindowTitle(replacing ? QStringLiteral("替换") : QStringLiteral("查找"));
+    cmdsearchnext->setVisible(!replacing);
+    for (QWidget* control :
+         {static_cast<QWidget*>(Text2), static_cast<QWidget*>(ctarget),
+          static_cast<QWidget*>(cmdsearchchange), static_cast<QWidget*>(cmdsearchchangeall)})
+        control->setVisible(replacing);
+    labelv->clear();
+}
+
+void SearchDialog::findNext()
+{
+    labelv->clear();
+    QPlainTextEdit* txt = activeText_();
+    const QString text = txt ? documentText(txt) : QString();
+    present(state_.findNext(text, starget->text()), txt);
+}
+
+void SearchDialog::replace()
+{
+    labelv->clear();
+    QPlainTextEdit* txt = activeText_();
+    const QString text = txt ? documentText(txt) : QString();
+    present(state_.replace(text, starget->text(), ctarget->text()), txt);
+}
+
+void SearchDialog::replaceAll()
+{
+    labelv->clear();
+    QPlainTextEdit* txt = activeText_();
+    const QString text = txt ? documentText(txt) : QString();
+    const SearchOutcome outcome = state_.replaceAll(text, starget->text(), ctarget->text());
+    if (outcome.replacesEvery && txt)
+        replaceEveryIn(txt, text, starget->text(), ctarget->text());
+    present(outcome, txt);
+}
+
+void SearchDialog::cancel()
+{
+    labelv->clear();
+    starget->clear();
+    ctarget->clear();
+    state_.cancel();
+    if (QPlainTextEdit* txt = activeText_()) {
+        QTextCursor cursor = txt->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        txt->setTextCursor(cursor);
+    }
+    close();
+}
+
+void SearchDialog::present(const SearchOutcome& outcome, QPlainTextEdit* txt)
+{
+    labelv->setText(messageText(outcome.message));
+    if (outcome.edit && txt)
+        applyEdit(txt, *outcome.edit);
+    switch (outcome.focus) {
+    case SearchFocus::Document:
+        if (txt) {
+            txt->window()->activateWindow();
+            txt->setFocus(Qt::OtherFocusReason);
+        }
+        break;
+    case SearchFocus::Dialog:
+        focusDialog();
+        break;
+    case SearchFocus::Unchanged:
+        break;
+    }
+}
+
+void SearchDialog::focusDialog()
+{
+    raise();
+    activateWindow();
+}
+
+void SearchDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace editor
