@@ -45,6 +45,11 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double least(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
 double milliseconds(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -71,8 +76,12 @@ int main(int argc, char** argv)
     const auto* pic = window->findChild<grapher::PlaneView*>(QStringLiteral("pic"));
     auto* lis = window->findChild<QListWidget*>(QStringLiteral("lis"));
 
-    std::printf("%-12s %8s %10s %10s %7s\n", "family", "pixels", "print_ms", "floor_ms", "ratio");
+    // Medians, and the least of the runs (less disturbed by other work on the
+    // machine); the sampling alone shows how much of a Print is evaluating f.
+    std::printf("%-12s %7s %9s %9s %6s   %9s %9s %6s %9s\n", "family", "pixels", "print_med", "floor_med",
+                "ratio", "print_min", "floor_min", "ratio", "sample_min");
     double worst = 0;
+    double worstLeast = 0;
     for (const Case& c : cases) {
         window->selectFamily(c.family);
         window->selectMode(c.mode);
@@ -91,9 +100,13 @@ int main(int argc, char** argv)
 
         std::vector<double> printTimes;
         std::vector<double> floorTimes;
+        std::vector<double> sampleTimes;
         QImage plain(pic->picture().size(), QImage::Format_RGB32);
         plain.fill(Qt::white);
         for (int run = 0; run < runs; ++run) {
+            // Each Print starts from an empty report list, as after RePrint.
+            lis->clear();
+            QApplication::processEvents();
             QElapsedTimer timer;
             timer.start();
             window->print();
@@ -107,11 +120,20 @@ int main(int argc, char** argv)
                 painter.drawPoints(pixels.data(), int(pixels.size()));
             }
             floorTimes.push_back(milliseconds(timer));
+
+            timer.restart();
+            const auto samples = grapher::sample(c.family, c.mode, coef, 10);
+            sampleTimes.push_back(milliseconds(timer));
         }
         const double print = median(printTimes);
         const double floor = median(floorTimes);
+        const double printLeast = least(printTimes);
+        const double floorLeast = least(floorTimes);
         worst = std::max(worst, print / floor);
-        std::printf("%-12s %8zu %10.3f %10.3f %7.2f\n", c.name, pixels.size(), print, floor, print / floor);
+        worstLeast = std::max(worstLeast, printLeast / floorLeast);
+        std::printf("%-12s %7zu %9.3f %9.3f %6.2f   %9.3f %9.3f %6.2f %9.3f\n", c.name, pixels.size(), print,
+                    floor, print / floor, printLeast, floorLeast, printLeast / floorLeast,
+                    least(sampleTimes));
 
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
@@ -120,7 +142,7 @@ int main(int argc, char** argv)
             window->grab().save(QStringLiteral("%1/family-%2.png").arg(shots).arg(c.family));
         }
     }
-    std::printf("worst print/floor ratio %.2f (target <= 3)\n", worst);
+    std::printf("worst print/floor ratio: medians %.2f, least %.2f (target <= 3)\n", worst, worstLeast);
 
     QStringList lines;
     for (int i = 0; i < 10000; ++i)

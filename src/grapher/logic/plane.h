@@ -2,6 +2,7 @@
 // The coordinate plane of the plotting area: the square -s .. +s on both
 // axes stretched over an area of width × height pixels, positive y up.
 #include <QPoint>
+#include <cmath>
 #include <optional>
 
 namespace grapher {
@@ -9,7 +10,11 @@ namespace grapher {
 class Plane {
 public:
     Plane() = default;
-    Plane(double s, int width, int height) : s_(s), width_(width), height_(height) {}
+    Plane(double s, int width, int height)
+        : s_(s), inverse_(1.0 / s), width_(width), height_(height), usable_(s != 0.0 && std::isfinite(s)),
+          multiply_(std::isfinite(inverse_))
+    {
+    }
 
     double s() const { return s_; }
     int width() const { return width_; }
@@ -17,16 +22,48 @@ public:
 
     // The pixel that holds the graph point (x, y): the left edge is x = -s,
     // the right edge x = +s, the top edge y = +s and the bottom edge y = -s.
-    // Nothing for a point outside the area (or when s is 0).
-    std::optional<QPoint> pixel(double x, double y) const;
+    // Nothing for a point outside the area (or when s is 0). Called for every
+    // sample of a Print, so it stays inline.
+    std::optional<QPoint> pixel(double x, double y) const
+    {
+        if (!usable_)
+            return std::nullopt;
+        const auto column = index(x, width_);
+        const auto row = index(-y, height_); // positive y is up
+        if (!column || !row)
+            return std::nullopt;
+        return QPoint(*column, *row);
+    }
 
     // The pixel column of the y-axis and the pixel row of the x-axis.
-    QPoint origin() const;
+    QPoint origin() const { return QPoint(width_ / 2, height_ / 2); }
 
 private:
+    // The pixel index along one axis for a position u graph units from the
+    // centre, where the edges lie at u = -s and u = +s; nothing outside
+    // 0 .. size - 1. Working with u / s keeps the arithmetic finite for any zoom.
+    std::optional<int> index(double u, int size) const
+    {
+        const double half = size * 0.5;
+        // Multiplying by 1 / s is several times faster than dividing; within
+        // a hair of an edge the rounding of 1 / s could move a point across
+        // it, so there the quotient decides.
+        double position = multiply_ ? (u * inverse_ + 1.0) * half : (u / s_ + 1.0) * half;
+        if (std::fabs(position) < edgeTolerance || std::fabs(position - size) < edgeTolerance)
+            position = (u / s_ + 1.0) * half;
+        if (!(position >= 0.0 && position < size)) // also rejects infinities and not-a-number
+            return std::nullopt;
+        return int(position); // in range, so the conversion is an exact truncation
+    }
+
+    static constexpr double edgeTolerance = 1e-6;
+
     double s_ = 1;
+    double inverse_ = 1;
     int width_ = 0;
     int height_ = 0;
+    bool usable_ = true;
+    bool multiply_ = true;
 };
 
 } // namespace grapher

@@ -9,6 +9,7 @@
 #include "core/ui/layout.h"
 #include "core/ui/window.h"
 #include "grapher/ui/artwork.h"
+#include "grapher/ui/linedelegate.h"
 #include "grapher/ui/planeview.h"
 
 #include <QAction>
@@ -132,6 +133,7 @@ void GrapherWindow::buildControls()
     lis->setObjectName(QStringLiteral("lis"));
     lis->setAccessibleName(QStringLiteral("Report"));
     lis->setUniformItemSizes(true);
+    lis->setItemDelegate(new LineDelegate(lis));
     lis->setFont(core::font(core::segoeSemibold, 9));
     core::place(lis, 9180, 90, 4200, 5925);
 }
@@ -147,6 +149,7 @@ void GrapherWindow::buildModeRow()
         llabs[size_t(i)]->setAccessibleName(modeCaptions()[size_t(i)]);
         connect(llabs[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { selectMode(i); });
     }
+    selectMode(state_.absmode); // f(x) shows its back colour
 }
 
 void GrapherWindow::buildCoefficientColumn()

@@ -68,7 +68,8 @@ private:
     BoxTexts boxTexts() const;
     void emptyBoxes();
     void showBoxes(const Family& row);
-    // The report of the family and mode, appended to lis in one go.
+    // The report of the family and mode, appended to lis in one go; plotted
+    // becomes true after its last line when the coefficients are accepted.
     void appendReport();
     void appendLines(const QStringList& lines);
     void zoomTextChanged(const QString& text);

@@ -5,6 +5,7 @@
 #include "core/logic/colornumber.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "grapher/logic/report.h"
 #include "grapher/ui/planeview.h"
 
 #include <QComboBox>
@@ -143,10 +144,11 @@ void GrapherWindow::print()
 
 void GrapherWindow::appendReport()
 {
-    // The report's lines are written by the report builder when it is present;
-    // until then Print only records that the coefficients were accepted.
-    if (!refusesCoefficients(state_.family, state_.coef))
-        state_.plotted = true;
+    const Report report = buildReport({state_.family, state_.absmode, state_.coef});
+    if (!report.valid)
+        return; // refused coefficients: no lines, plotted as it was
+    appendLines(report.lines);
+    state_.plotted = true;
 }
 
 void GrapherWindow::appendLines(const QStringList& lines)
