@@ -4,14 +4,9 @@
 #include "core/ui/colors.h"
 #include "core/ui/filedialog.h"
 #include "editor/logic/arrangement.h"
+#include "editor/ui/editcommands.h"
 #include "editor/ui/formatdialog.h"
 #include "editor/ui/textdocument.h"
-
-#if __has_include("editor/ui/editcommands.h")
-#include "editor/ui/editcommands.h"
-#include "editor/ui/searchdialog.h"
-#define TORVANE_EDITOR_HAS_EDIT_COMMANDS 1
-#endif
 
 #include <QAction>
 #include <QCloseEvent>
@@ -120,7 +115,6 @@ void TextBoardFrame::createMenus()
 
     // The edit menu's editing commands and the search menu come from
     // EditCommands; the frame's read-only switch ends the edit menu.
-#ifdef TORVANE_EDITOR_HAS_EDIT_COMMANDS
     editCommands_ = new EditCommands(
         this, [this] { return activeText(); }, this);
     QMenu* edit = editCommands_->menu();
@@ -128,11 +122,6 @@ void TextBoardFrame::createMenus()
     separator(edit, "line_Edit_readonly");
     edit->addAction(readonlyAction);
     menuBar()->addMenu(editCommands_->searchMenu());
-#else
-    // Stand-in until the editing commands build.
-    menuBar()->addMenu(QStringLiteral("编辑(&E)"))->addAction(readonlyAction);
-    menuBar()->addMenu(QStringLiteral("搜索(&S)"));
-#endif
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("设置(&T)"));
     settings->setObjectName(QStringLiteral("settings"));
@@ -195,7 +184,6 @@ void TextBoardFrame::createToolBar()
 
 QAction* TextBoardFrame::editAction(const char* key) const
 {
-#ifdef TORVANE_EDITOR_HAS_EDIT_COMMANDS
     const std::pair<const char*, QAction* (EditCommands::*)() const> commands[] = {
         {"cut", &EditCommands::cut},        {"copy", &EditCommands::copy}, {"paste", &EditCommands::paste},
         {"delete", &EditCommands::remove},  {"undo", &EditCommands::undo}, {"search", &EditCommands::find},
@@ -204,19 +192,12 @@ QAction* TextBoardFrame::editAction(const char* key) const
     for (const auto& [name, command] : commands)
         if (qstrcmp(name, key) == 0)
             return (editCommands_->*command)();
-#else
-    Q_UNUSED(key);
-#endif
     return nullptr;
 }
 
 void TextBoardFrame::attachDocument(TextDocument* document)
 {
-#ifdef TORVANE_EDITOR_HAS_EDIT_COMMANDS
     editCommands_->attach(document->text());
-#else
-    Q_UNUSED(document);
-#endif
 }
 
 void TextBoardFrame::createFilePopup()

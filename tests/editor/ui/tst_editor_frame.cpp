@@ -78,6 +78,7 @@ private Q_SLOTS:
     void frameStartsMaximisedAndEmptyWithItsToolBar();
     void untitledNumbersGoOnAcrossCloseAllAndANewFrame();
     void documentTextBoxScrollsBothWaysAndFillsItsWindow();
+    void documentsTakeTheEditingCommands();
     void openShowsTheFileAndACancelEndsTheCommand();
     void fileRoundTripsThroughTheTextBox_data();
     void fileRoundTripsThroughTheTextBox();
@@ -303,6 +304,33 @@ void FrameTest::documentTextBoxScrollsBothWaysAndFillsItsWindow()
     QTRY_COMPARE(txt->geometry(), document->rect());
     window->resize(300, 200);
     QTRY_COMPARE(txt->geometry(), document->rect());
+}
+
+void FrameTest::documentsTakeTheEditingCommands()
+{
+    QVERIFY(QTest::qWaitForWindowActive(frame_));
+    frame_->newtextdocument();
+    TextDocument* document = frame_->newtextdocument();
+    QPlainTextEdit* txt = document->text();
+    QTRY_COMPARE(QApplication::focusWidget(), txt);
+    QTest::keyClicks(txt, QStringLiteral("abc"));
+
+    // The tool bar's keys act on the active document.
+    click("undo");
+    QCOMPARE(txt->toPlainText(), QString());
+    QTest::keyClicks(txt, QStringLiteral("xyz"));
+    txt->selectAll();
+    click("cut");
+    QCOMPARE(txt->toPlainText(), QString());
+    click("paste");
+    QCOMPARE(txt->toPlainText(), QStringLiteral("xyz"));
+
+    // The right button inside the text shows the editing pop-up.
+    QTest::mouseRelease(txt->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    auto* popup = frame_->findChild<QMenu*>(QStringLiteral("popupmenu_edit"));
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    popup->close();
 }
 
 void FrameTest::openShowsTheFileAndACancelEndsTheCommand()
