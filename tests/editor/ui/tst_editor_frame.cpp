@@ -440,9 +440,16 @@ void FrameTest::eachSaveOfAnOpenedFileAddsOneCrLf()
 {
     const QString path = file("grow.txt");
     QVERIFY(writeBytes(path, "abc"));
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
     QVERIFY(openFile(path));
     run("save");
     QCOMPARE(readBytes(path), QByteArray("abc\r\n"));
+    // The file is replaced whole but keeps its permissions.
+    QCOMPARE(QFileInfo(path).permissions() &
+                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                  QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+             permissions);
     QVERIFY(openFile(path));
     run("save");
     QCOMPARE(readBytes(path), QByteArray("abc\r\n\r\n"));
