@@ -540,7 +540,8 @@ void GrapherWindowTest::badInputNeverShowsInfinity()
     click("rprt");
     const int diagonal = graphPixels();
     QVERIFY(diagonal > pic()->picture().width());
-    for (const QString& zoom : {QStringLiteral("99999"), QStringLiteral("1e-9")}) {
+    for (const QString& zoom : {QStringLiteral("99999"), QStringLiteral("1e-9"), QStringLiteral("1e308"),
+                                QStringLiteral("1e-99")}) {
         retype(box(QStringLiteral("setdata")), zoom);
         click("rprt");
         QCOMPARE(window_->state().zoom, zoom.toDouble());
