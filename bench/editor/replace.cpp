@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <ctime>
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
         }));
 
     // The text as the text box holds it: line ends as U+2029.
-    const QString text = editor::documentText(txt);
+    const QString text = txt->document()->toRawText();
     commands.showFind();
     editor::SearchDialog* dialog = commands.searchDialog();
     const auto setBox = [dialog](const char* name, const QString& value) {
@@ -111,7 +112,10 @@ int main(int argc, char** argv)
         }),
         indexOfFloor);
     setBox("starget", QStringLiteral("needle"));
-    dialog->findNext();
+    row("Find next, first press (reads the text)", measure([&] {
+            dialog->findNext();
+            QCoreApplication::processEvents();
+        }));
     row("Find next in the text box", measure([&] {
             dialog->findNext();
             QCoreApplication::processEvents();
