@@ -137,7 +137,8 @@ void GrapherWindow::print()
         state_.plotted = false;
     }
 
-    // A refused zoom stays shown until a Print accepts the zoom again.
+    // A refused zoom stays shown until a coefficient changes or a Print
+    // accepts the zoom again.
     if (zoomOk && labelv->text() == zoomError)
         labelvready();
 }
