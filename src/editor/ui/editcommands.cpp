@@ -113,11 +113,12 @@ void replaceEveryIn(QPlainTextEdit* txt, const QString& text, QStringView target
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     if (count <= linesSpanned) {
+        const QString replacementText = replacement.toString();
         qsizetype shift = 0; // how far the replacements so far moved the text after them
         forEachReplaced(text, target, [&](qsizetype start) {
             cursor.setPosition(int(start + shift));
             cursor.setPosition(int(start + shift + target.size()), QTextCursor::KeepAnchor);
-            cursor.insertText(replacement.toString());
+            cursor.insertText(replacementText);
             shift += replacement.size() - target.size();
         });
     } else {
@@ -157,7 +158,8 @@ QAction* EditCommands::action(const QString& name, const QString& caption, const
     if (!shortcut.isEmpty()) {
         result->setShortcut(shortcut);
         // The frame's window carries the shortcut even before the menu is in its menu bar.
-        frame_->addAction(result);
+        if (frame_)
+            frame_->addAction(result);
     }
     return result;
 }
