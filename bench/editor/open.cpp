@@ -93,8 +93,6 @@ int child(const QString& mode, const QString& file, const QString& encoding, con
     if (mode == QLatin1String("bare")) {
         QPlainTextEdit edit;
         edit.resize(640, 480);
-        edit.show();
-        settle();
         timer.start();
         {
             QFile in(file);
@@ -104,6 +102,7 @@ int child(const QString& mode, const QString& file, const QString& encoding, con
             QString text = decoder.decode(in.readAll());
             edit.setPlainText(text);
         }
+        edit.show();
         settle();
         result.openMs = double(timer.nsecsElapsed()) / 1e6;
         result.peakKb = peakMemoryKb();
