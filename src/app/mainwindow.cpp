@@ -3,6 +3,7 @@
 #include "app/aboutscreen.h"
 #include "app/tooltable.h"
 #include "app/toolwindows.h"
+#include "options/ui/optionsdialog.h"
 #include "core/logic/colornumber.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
@@ -199,12 +200,25 @@ void MainWindow::setBackgroundPicture(const QImage& picture)
     client_->setPalette(palette);
 }
 
-void MainWindow::setSlotAlignment(Qt::Alignment alignment)
+void MainWindow::setSlotAlignment(options::SlotAlignment alignment)
 {
-    panel_->setSlotAlignment(alignment);
+    switch (alignment) {
+    case options::SlotAlignment::Left:
+        panel_->setSlotAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    case options::SlotAlignment::Right:
+        panel_->setSlotAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case options::SlotAlignment::Middle:
+        panel_->setSlotAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        break;
+    }
 }
 
-void MainWindow::optionss() {}
+void MainWindow::optionss()
+{
+    tools_.openOptions(options::Tab::MainMenu);
+}
 
 void MainWindow::highlightToolLauncher(core::ClickLabel* launcher, int marker, bool open)
 {

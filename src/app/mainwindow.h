@@ -1,6 +1,8 @@
 #pragma once
 // frmmain: the geometry calculator's window frame — menus, tool launchers,
 // background — with the geometry panel built into its client area.
+#include "options/ui/mainwindowsettings.h"
+
 #include <QMainWindow>
 #include <memory>
 
@@ -53,7 +55,7 @@ struct Launchers {
     core::ClickLabel* callcalculator = nullptr;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public options::MainWindowSettings {
     Q_OBJECT
 public:
     explicit MainWindow(ToolWindows& tools, QWidget* parent = nullptr);
@@ -69,8 +71,8 @@ public:
     const Launchers& launchers() const { return launchers_; }
 
     // What the options dialog changes on this window.
-    void setBackgroundPicture(const QImage& picture);
-    void setSlotAlignment(Qt::Alignment alignment);
+    void setBackgroundPicture(const QImage& picture) override;
+    void setSlotAlignment(options::SlotAlignment alignment) override;
 
     // A tool launcher's highlight while its window is open: text colour and
     // its marker line lle(marker).

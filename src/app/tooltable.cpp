@@ -1,7 +1,13 @@
 #include "app/tooltable.h"
 
+#include "app/aboutscreen.h"
 #include "app/toolwindows.h"
+#include "calculator/ui/calculatorwindow.h"
+#include "editor/ui/textboardframe.h"
 #include "geometry/ui/polygonwindow.h"
+#include "grapher/ui/grapherwindow.h"
+#include "options/ui/optionsdialog.h"
+#include "palette/ui/palettewindow.h"
 
 #include <array>
 
@@ -15,16 +21,55 @@ QWidget* createRegularPolygon(ToolWindows&, const std::function<void()>& closed)
     return window;
 }
 
+// The about screen of a tool, modal over it.
+template <class Window> void showAboutFrom(Window* window, AboutKind kind)
+{
+    QObject::connect(window, &Window::aboutRequested, window, [window, kind] {
+        auto* screen = new AboutScreen(kind, window);
+        screen->open();
+    });
+}
+
+QWidget* createFunctionGrapher(ToolWindows&, const std::function<void()>& closed)
+{
+    auto* window = new grapher::GrapherWindow;
+    QObject::connect(window, &grapher::GrapherWindow::closed, closed);
+    showAboutFrom(window, AboutKind::Grapher);
+    return window;
+}
+
+QWidget* createTextBoard(ToolWindows& tools, const std::function<void()>& closed)
+{
+    auto* window = new editor::TextBoardFrame(tools.editorSession(), tools.dialogOpenings());
+    QObject::connect(window, &editor::TextBoardFrame::closed, closed);
+    showAboutFrom(window, AboutKind::Notepad);
+    return window;
+}
+
+QWidget* createCalculator(ToolWindows& tools, const std::function<void()>& closed)
+{
+    auto* window = new calculator::CalculatorWindow(tools.settings());
+    QObject::connect(window, &calculator::CalculatorWindow::closed, closed);
+    QObject::connect(window, &calculator::CalculatorWindow::optionsRequested,
+                     [&tools] { tools.openOptions(options::Tab::Calculator); });
+    return window;
+}
+
+QWidget* createPalette(ToolWindows& tools, const std::function<void()>&)
+{
+    return &tools.paletteWindow();
+}
+
 } // namespace
 
 std::span<const ToolRow> toolTable()
 {
     static const std::array rows = {
         ToolRow{QStringLiteral("frmRPC"), &Launchers::SGregularpolygon, &MenuActions::rpc, 0, createRegularPolygon},
-        ToolRow{QStringLiteral("frmFG"), &Launchers::SGfunctiongraph, &MenuActions::fgc, 1, nullptr},
-        ToolRow{QStringLiteral("mdifrmtextboard"), &Launchers::calltextboard, &MenuActions::textboard, -1, nullptr},
-        ToolRow{QStringLiteral("frmCalculator"), &Launchers::callcalculator, &MenuActions::calculator, -1, nullptr},
-        ToolRow{QStringLiteral("frmPalette"), &Launchers::callpalette, &MenuActions::palette, -1, nullptr},
+        ToolRow{QStringLiteral("frmFG"), &Launchers::SGfunctiongraph, &MenuActions::fgc, 1, createFunctionGrapher},
+        ToolRow{QStringLiteral("mdifrmtextboard"), &Launchers::calltextboard, &MenuActions::textboard, -1, createTextBoard},
+        ToolRow{QStringLiteral("frmCalculator"), &Launchers::callcalculator, &MenuActions::calculator, -1, createCalculator},
+        ToolRow{QStringLiteral("frmPalette"), &Launchers::callpalette, &MenuActions::palette, -1, createPalette},
     };
     return rows;
 }

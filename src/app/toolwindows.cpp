@@ -2,8 +2,48 @@
 
 #include "app/mainwindow.h"
 #include "app/tooltable.h"
+#include "options/ui/optionsdialog.h"
+#include "palette/ui/palettewindow.h"
 
 namespace app {
+
+ToolWindows::~ToolWindows()
+{
+    for (const QPointer<QWidget>& window : std::as_const(windows_))
+        delete window.data();
+}
+
+void ToolWindows::openOptions(options::Tab tab)
+{
+    options::OptionsDialog& dialog = optionsDialog();
+    dialog.setMainWindow(main_);
+    dialog.open(tab);
+}
+
+options::OptionsDialog& ToolWindows::optionsDialog()
+{
+    const QString name = QStringLiteral("frmOptions");
+    if (auto* open = qobject_cast<options::OptionsDialog*>(find(name)))
+        return *open;
+    auto* dialog = new options::OptionsDialog(settings_, openings_);
+    dialog->setMainWindow(main_);
+    dialog->setPenWidthTarget([this](int width) { paletteWindow().setPenWidth(width); });
+    windows_.insert(name, dialog);
+    return *dialog;
+}
+
+palette::PaletteWindow& ToolWindows::paletteWindow()
+{
+    const QString name = QStringLiteral("frmPalette");
+    if (auto* open = qobject_cast<palette::PaletteWindow*>(find(name)))
+        return *open;
+    auto* board = new palette::PaletteWindow(settings_);
+    board->setEraserSource([this] { return optionsDialog().eraserChecked(); });
+    QObject::connect(board, &palette::PaletteWindow::optionsRequested,
+                     [this] { openOptions(options::Tab::Palette); });
+    windows_.insert(name, board);
+    return *board;
+}
 
 std::pair<QWidget*, bool> ToolWindows::show(const QString& name, const std::function<QWidget*()>& create)
 {
@@ -27,8 +67,7 @@ std::pair<QWidget*, bool> ToolWindows::show(const QString& name, const std::func
 
 QWidget* ToolWindows::find(const QString& name) const
 {
-    const QPointer<QWidget> window = windows_.value(name);
-    return window.data();
+    return windows_.value(name).data();
 }
 
 QWidget* ToolWindows::open(const ToolRow& row, MainWindow* from)
@@ -40,7 +79,10 @@ QWidget* ToolWindows::open(const ToolRow& row, MainWindow* from)
         from->highlightToolLauncher(launcher, row.marker, true);
     // The launcher is restored when the window closes, if the main window is still there.
     QPointer<MainWindow> owner(from);
-    const auto restore = [owner, launcher, marker = row.marker] {
+    // A closed window is on its way out even before its deletion runs: the
+    // next opening makes a new one.
+    const auto restore = [this, owner, launcher, marker = row.marker, name = row.window] {
+        windows_.remove(name);
         if (owner && marker >= 0)
             owner->highlightToolLauncher(launcher, marker, false);
     };

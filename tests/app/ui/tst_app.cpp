@@ -7,12 +7,19 @@
 #include "core/logic/programfolder.h"
 #include "core/logic/twips.h"
 #include "core/ui/colors.h"
+#include "options/ui/optionsdialog.h"
+#include "palette/ui/palettewindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -275,6 +282,105 @@ private slots:
         QCOMPARE(core::foreground(launcher), core::toColor(core::colours::buttonText));
         QVERIFY(!marker->isVisible());
         window->close();
+    }
+
+    // Every tool opens from its launcher and its menu item, once.
+    void toolsOpenOnceFromLauncherAndMenu_data()
+    {
+        QTest::addColumn<QString>("launcher");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("grapher") << "SGfunctiongraph" << "fgc" << "frmFG";
+        QTest::newRow("editor") << "calltextboard" << "textboard" << "mdifrmtextboard";
+        QTest::newRow("calculator") << "callcalculator" << "calculator" << "frmCalculator";
+        QTest::newRow("palette") << "callpalette" << "palette" << "frmPalette";
+        QTest::newRow("polygon") << "SGregularpolygon" << "rpc" << "frmRPC";
+    }
+    void toolsOpenOnceFromLauncherAndMenu()
+    {
+        QFETCH(QString, launcher);
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        ToolWindows tools;
+        MainWindow main(tools);
+        main.load();
+        main.show();
+        QTest::mouseClick(main.findChild<QLabel*>(launcher), Qt::LeftButton);
+        QTRY_COMPARE(visibleCount(window), 1);
+        main.findChild<QAction*>(item)->trigger();
+        QCOMPARE(visibleCount(window), 1);
+        topLevel(window)->close();
+        QTRY_COMPARE(visibleCount(window), 0);
+    }
+
+    void grapherRestoresItsLauncherAlsoAfterTheMainWindow()
+    {
+        ToolWindows tools;
+        QPointer<MainWindow> main = new MainWindow(tools);
+        main->load();
+        main->show();
+        auto* launcher = main->findChild<QLabel*>("SGfunctiongraph");
+        auto* marker = main->findChild<QWidget*>("lle(1)");
+        main->actions().fgc->trigger();
+        QCOMPARE(core::foreground(launcher), core::toColor(core::colours::highlight));
+        QVERIFY(marker->isVisible());
+        topLevel("frmFG")->close();
+        QTRY_COMPARE(visibleCount("frmFG"), 0);
+        QCOMPARE(core::foreground(launcher), core::toColor(core::colours::buttonText));
+        QVERIFY(!marker->isVisible());
+
+        main->actions().fgc->trigger();
+        QCOMPARE(visibleCount("frmFG"), 1);
+        main->close();
+        QTRY_VERIFY(!main);
+        QVERIFY(topLevel("frmFG"));
+        topLevel("frmFG")->close();
+        QTRY_COMPARE(visibleCount("frmFG"), 0);
+        QCOMPARE(visibleCount("frmmain"), 0);
+    }
+
+    // Each opener shows the options on its own tab; Save reaches the main window.
+    void optionsOpenOnTheOpenersTabAndSaveAlignsTheSlots()
+    {
+        ToolWindows tools;
+        MainWindow main(tools);
+        main.load();
+        main.show();
+        main.actions().options->trigger();
+        auto* dialog = qobject_cast<options::OptionsDialog*>(topLevel("frmOptions"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->currentTab(), options::Tab::MainMenu);
+
+        main.actions().calculator->trigger();
+        topLevel("frmCalculator")->findChild<QAction*>("menuoptions")->trigger();
+        QCOMPARE(dialog->currentTab(), options::Tab::Calculator);
+        main.actions().palette->trigger();
+        topLevel("frmPalette")->findChild<QAction*>("options")->trigger();
+        QCOMPARE(dialog->currentTab(), options::Tab::Palette);
+
+        QTest::mouseClick(dialog->findChild<QRadioButton*>("optalignment(1)"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("save"), Qt::LeftButton);
+        QTRY_COMPARE(visibleCount("frmOptions"), 0);
+        QCOMPARE(tools.settings().mainmenu_alignment, quint8(1));
+        QVERIFY(main.findChild<QLineEdit*>("Text(0)")->alignment() & Qt::AlignRight);
+    }
+
+    // The slider reaches the drawing board at once, creating it hidden.
+    void sliderSetsThePenWidthOfAHiddenBoard()
+    {
+        ToolWindows tools;
+        MainWindow main(tools);
+        main.load();
+        main.show();
+        main.actions().options->trigger();
+        auto* dialog = qobject_cast<options::OptionsDialog*>(topLevel("frmOptions"));
+        dialog->findChild<QSlider*>("sddrawwidth")->setValue(12);
+        QCOMPARE(visibleCount("frmPalette"), 0);
+        QCOMPARE(tools.paletteWindow().penWidth(), 12);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+        main.actions().palette->trigger();
+        QCOMPARE(visibleCount("frmPalette"), 1);
+        QCOMPARE(qobject_cast<palette::PaletteWindow*>(topLevel("frmPalette"))->penWidth(), 12);
     }
 
     void toolOutlivesMainWindow()
