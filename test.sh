@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite twice (optimised, and with
-# AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test headless.
+# Installs what is missing, checks the formatting, builds the suite twice
+# (optimised, and with AddressSanitizer + UndefinedBehaviorSanitizer) and runs
+# every test headless.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+
+# Every C++ file of the project stands as clang-format writes it.
+echo "== format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 run_suite() { # <build dir> <cmake options...>
   local dir=$1; shift

@@ -1,8 +1,8 @@
 // Figure pictures: each kind drawn on white with its sides, heights, radii, diagonals and
 // angles marked by the letters of the input captions. Solids use an oblique projection
 // with hidden edges dashed.
-#include "geometry/logic/catalogue.h"
 #include "draw.h"
+#include "geometry/logic/catalogue.h"
 #include "pictures.h"
 
 #include <QPainterPath>

@@ -2,8 +2,8 @@
 
 #include "core/logic/colornumber.h"
 #include "core/ui/colors.h"
-#include "core/ui/window.h"
 #include "core/ui/layout.h"
+#include "core/ui/window.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -54,7 +54,10 @@ void AboutScreen::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, picture_);
 }
 
-void AboutScreen::mousePressEvent(QMouseEvent*) { close(); }
+void AboutScreen::mousePressEvent(QMouseEvent*)
+{
+    close();
+}
 
 void AboutScreen::keyPressEvent(QKeyEvent* event)
 {

@@ -3,7 +3,6 @@
 #include "app/aboutscreen.h"
 #include "app/tooltable.h"
 #include "app/toolwindows.h"
-#include "options/ui/optionsdialog.h"
 #include "core/logic/colornumber.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
@@ -14,6 +13,7 @@
 #include "geometry/ui/formulaviewer.h"
 #include "geometry/ui/geometrypanel.h"
 #include "geometry/ui/resultcard.h"
+#include "options/ui/optionsdialog.h"
 
 #include <QAction>
 #include <QFrame>
@@ -31,8 +31,9 @@ constexpr int clientHeight = 5895; // twips
 } // namespace
 
 MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       tools_(tools), client_(new QWidget(this))
 {
     setObjectName(QStringLiteral("frmmain"));
@@ -49,8 +50,9 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     createMenus();
     createLaunchers();
 
-    const geometry::ShellControls shell{actions_.cut,   actions_.copy,      actions_.paste, actions_.remove,
-                                        actions_.clear, actions_.calculate, actions_.focus, launchers_.callfocus};
+    const geometry::ShellControls shell{actions_.cut,    actions_.copy,       actions_.paste,
+                                        actions_.remove, actions_.clear,      actions_.calculate,
+                                        actions_.focus,  launchers_.callfocus};
     panel_ = std::make_unique<geometry::GeometryPanel>(client_, shell);
 
     // Launchers stay above the panel's frames.
@@ -65,7 +67,8 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
+QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
+                               const QKeySequence& shortcut)
 {
     auto* item = new QAction(caption, this);
     item->setObjectName(name);
@@ -91,8 +94,8 @@ void MainWindow::createMenus()
     actions_.paste = addAction(edit, QStringLiteral("paste"), QStringLiteral("Paste(&P)"));
     actions_.remove = addAction(edit, QStringLiteral("delete"), QStringLiteral("Delete(&D)"));
     addSeparator(edit, QStringLiteral("line1n"));
-    actions_.clear =
-        addAction(edit, QStringLiteral("clear"), QStringLiteral("Clear(&L)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    actions_.clear = addAction(edit, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
+                               QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     addSeparator(edit, QStringLiteral("line2n"));
     actions_.calculate = addAction(edit, QStringLiteral("calculate"), QStringLiteral("Calculate(&A)"),
                                    QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -103,27 +106,29 @@ void MainWindow::createMenus()
                                    QKeySequence(Qt::CTRL | Qt::Key_N));
     actions_.calculator = addAction(tools, QStringLiteral("calculator"), QStringLiteral("Calculator(&L)..."),
                                     QKeySequence(Qt::CTRL | Qt::Key_L));
-    actions_.palette =
-        addAction(tools, QStringLiteral("palette"), QStringLiteral("Palette(&E)..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    actions_.palette = addAction(tools, QStringLiteral("palette"), QStringLiteral("Palette(&E)..."),
+                                 QKeySequence(Qt::CTRL | Qt::Key_E));
     addSeparator(tools, QStringLiteral("line3n"));
-    actions_.rpc = addAction(tools, QStringLiteral("rpc"), QStringLiteral("Regular Polygon Calculator(&R)..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_R));
+    actions_.rpc =
+        addAction(tools, QStringLiteral("rpc"), QStringLiteral("Regular Polygon Calculator(&R)..."),
+                  QKeySequence(Qt::CTRL | Qt::Key_R));
     actions_.fgc = addAction(tools, QStringLiteral("fgc"), QStringLiteral("Function Grapher(&G)..."),
                              QKeySequence(Qt::CTRL | Qt::Key_G));
     addSeparator(tools, QStringLiteral("line4n"));
-    actions_.focus =
-        addAction(tools, QStringLiteral("focus"), QStringLiteral("Focus(&F)..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    actions_.focus = addAction(tools, QStringLiteral("focus"), QStringLiteral("Focus(&F)..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_F));
     actions_.focus->setEnabled(false);
     addSeparator(tools, QStringLiteral("line5n"));
-    actions_.options =
-        addAction(tools, QStringLiteral("options"), QStringLiteral("Options(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    actions_.options = addAction(tools, QStringLiteral("options"), QStringLiteral("Options(&O)..."),
+                                 QKeySequence(Qt::CTRL | Qt::Key_O));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("helps"));
-    actions_.formulafor =
-        addAction(help, QStringLiteral("formulafor"), QStringLiteral("Formula(&F)..."), QKeySequence(Qt::Key_F1));
+    actions_.formulafor = addAction(help, QStringLiteral("formulafor"), QStringLiteral("Formula(&F)..."),
+                                    QKeySequence(Qt::Key_F1));
     addSeparator(help, QStringLiteral("line6n"));
-    actions_.about = addAction(help, QStringLiteral("about"), QStringLiteral("About Torvane 几何计算器(&A)..."));
+    actions_.about =
+        addAction(help, QStringLiteral("about"), QStringLiteral("About Torvane 几何计算器(&A)..."));
 }
 
 void MainWindow::createLaunchers()

@@ -6,7 +6,10 @@
 
 namespace app {
 
-Suite::Suite() { core::installFontSubstitutes(); }
+Suite::Suite()
+{
+    core::installFontSubstitutes();
+}
 
 Suite::~Suite() = default;
 

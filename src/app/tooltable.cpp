@@ -65,11 +65,16 @@ QWidget* createPalette(ToolWindows& tools, const std::function<void()>&)
 std::span<const ToolRow> toolTable()
 {
     static const std::array rows = {
-        ToolRow{QStringLiteral("frmRPC"), &Launchers::SGregularpolygon, &MenuActions::rpc, 0, createRegularPolygon},
-        ToolRow{QStringLiteral("frmFG"), &Launchers::SGfunctiongraph, &MenuActions::fgc, 1, createFunctionGrapher},
-        ToolRow{QStringLiteral("mdifrmtextboard"), &Launchers::calltextboard, &MenuActions::textboard, -1, createTextBoard},
-        ToolRow{QStringLiteral("frmCalculator"), &Launchers::callcalculator, &MenuActions::calculator, -1, createCalculator},
-        ToolRow{QStringLiteral("frmPalette"), &Launchers::callpalette, &MenuActions::palette, -1, createPalette},
+        ToolRow{QStringLiteral("frmRPC"), &Launchers::SGregularpolygon, &MenuActions::rpc, 0,
+                createRegularPolygon},
+        ToolRow{QStringLiteral("frmFG"), &Launchers::SGfunctiongraph, &MenuActions::fgc, 1,
+                createFunctionGrapher},
+        ToolRow{QStringLiteral("mdifrmtextboard"), &Launchers::calltextboard, &MenuActions::textboard, -1,
+                createTextBoard},
+        ToolRow{QStringLiteral("frmCalculator"), &Launchers::callcalculator, &MenuActions::calculator, -1,
+                createCalculator},
+        ToolRow{QStringLiteral("frmPalette"), &Launchers::callpalette, &MenuActions::palette, -1,
+                createPalette},
     };
     return rows;
 }
@@ -83,18 +88,18 @@ std::span<const LauncherRow> launcherTable()
         LauncherRow{&Launchers::SGfunctiongraph, QStringLiteral("SGfunctiongraph"),
                     QStringLiteral("     Function     Grapher"), 60, 2370, 1035, 540, 7.5},
         // Under the figure panel.
-        LauncherRow{&Launchers::callfocus, QStringLiteral("callfocus"), QStringLiteral("Focus(&F)"), 5445, 2220, 840,
-                    330, 8.25},
-        LauncherRow{&Launchers::callpalette, QStringLiteral("callpalette"), QStringLiteral("Palette(&E)"), 8730, 2220,
-                    870, 330, 8.25},
+        LauncherRow{&Launchers::callfocus, QStringLiteral("callfocus"), QStringLiteral("Focus(&F)"), 5445,
+                    2220, 840, 330, 8.25},
+        LauncherRow{&Launchers::callpalette, QStringLiteral("callpalette"), QStringLiteral("Palette(&E)"),
+                    8730, 2220, 870, 330, 8.25},
         // Along the bottom of the results.
-        LauncherRow{&Launchers::callformula, QStringLiteral("callformula"), QStringLiteral("Formula"), 5400, 5595, 4200,
-                    270, 9},
+        LauncherRow{&Launchers::callformula, QStringLiteral("callformula"), QStringLiteral("Formula"), 5400,
+                    5595, 4200, 270, 9},
         // Bottom of the centre.
-        LauncherRow{&Launchers::calltextboard, QStringLiteral("calltextboard"), QStringLiteral("Notepad(&N)"), 1320,
-                    5520, 1905, 330, 9},
-        LauncherRow{&Launchers::callcalculator, QStringLiteral("callcalculator"), QStringLiteral("Calculator(&L)"), 3390,
-                    5520, 1905, 330, 9},
+        LauncherRow{&Launchers::calltextboard, QStringLiteral("calltextboard"), QStringLiteral("Notepad(&N)"),
+                    1320, 5520, 1905, 330, 9},
+        LauncherRow{&Launchers::callcalculator, QStringLiteral("callcalculator"),
+                    QStringLiteral("Calculator(&L)"), 3390, 5520, 1905, 330, 9},
     };
     return rows;
 }

@@ -14,10 +14,10 @@ namespace app {
 class ToolWindows;
 
 struct ToolRow {
-    QString window;                             // the tool window's form name
-    core::ClickLabel* Launchers::*launcher;     // the launcher label that opens it, or nullptr
-    QAction* MenuActions::*action;              // the Tools menu item that opens it
-    int marker;                                 // lle(marker) and highlight while open; -1 for none
+    QString window;                         // the tool window's form name
+    core::ClickLabel* Launchers::*launcher; // the launcher label that opens it, or nullptr
+    QAction* MenuActions::*action;          // the Tools menu item that opens it
+    int marker;                             // lle(marker) and highlight while open; -1 for none
     // Makes the window, wired to the suite; `closed` is to run when it closes.
     QWidget* (*create)(ToolWindows& tools, const std::function<void()>& closed);
 };

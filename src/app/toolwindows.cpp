@@ -86,7 +86,8 @@ QWidget* ToolWindows::open(const ToolRow& row, MainWindow* from)
         if (owner && marker >= 0)
             owner->highlightToolLauncher(launcher, marker, false);
     };
-    const auto [window, created] = show(row.window, [this, &row, &restore] { return row.create(*this, restore); });
+    const auto [window, created] =
+        show(row.window, [this, &row, &restore] { return row.create(*this, restore); });
     return window;
 }
 

@@ -73,13 +73,16 @@ QImage startupPicture(const QSize& size)
 
     painter.setPen(deepBlue);
     painter.setFont(core::font(core::segoeSemibold, 30, true));
-    const QRectF titleArea(card.left(), card.top() + card.height() * 0.50, card.width(), card.height() * 0.18);
+    const QRectF titleArea(card.left(), card.top() + card.height() * 0.50, card.width(),
+                           card.height() * 0.18);
     painter.drawText(titleArea, Qt::AlignCenter, QStringLiteral("Torvane"));
     painter.setFont(core::font(QStringLiteral("宋体"), 16, false));
-    painter.drawText(titleArea.translated(0, titleArea.height()), Qt::AlignCenter, QStringLiteral("几何计算器"));
+    painter.drawText(titleArea.translated(0, titleArea.height()), Qt::AlignCenter,
+                     QStringLiteral("几何计算器"));
     painter.setPen(QColor(90, 96, 130));
     painter.setFont(core::font(core::segoeSemibold, 9, false));
-    painter.drawText(card.adjusted(0, 0, 0, -16), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Loading ..."));
+    painter.drawText(card.adjusted(0, 0, 0, -16), Qt::AlignHCenter | Qt::AlignBottom,
+                     QStringLiteral("Loading ..."));
     return picture;
 }
 
@@ -113,7 +116,8 @@ QImage aboutPicture(AboutKind kind, const QSize& size)
     painter.setPen(deepBlue);
     painter.setFont(core::font(core::segoeSemibold, 24, true));
     QRectF line(0, band.bottom() + 14, size.width(), 44);
-    painter.drawText(line, Qt::AlignCenter, QString::fromUtf8(text.product) + QLatin1Char(' ') + QString::fromUtf8(text.tool));
+    painter.drawText(line, Qt::AlignCenter,
+                     QString::fromUtf8(text.product) + QLatin1Char(' ') + QString::fromUtf8(text.tool));
     painter.setPen(QColor(70, 76, 110));
     painter.setFont(core::font(core::segoeSemibold, 10, false));
     line.translate(0, 48);

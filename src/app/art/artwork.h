@@ -15,7 +15,10 @@ inline constexpr QSize startupPictureSize{434, 342};
 inline constexpr QSize aboutPictureSize{377, 297};
 
 // File names of the pictures, in the generated folder and under ":/art/".
-inline QString startupPictureFile() { return QStringLiteral("startup.png"); }
+inline QString startupPictureFile()
+{
+    return QStringLiteral("startup.png");
+}
 inline QString aboutPictureFile(AboutKind kind)
 {
     static const char* const names[] = {"about-geometry.png", "about-grapher.png", "about-notepad.png"};

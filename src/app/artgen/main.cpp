@@ -16,9 +16,11 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
-    bool written = app::startupPicture(app::startupPictureSize).save(folder.filePath(app::startupPictureFile()));
+    bool written =
+        app::startupPicture(app::startupPictureSize).save(folder.filePath(app::startupPictureFile()));
     for (const auto kind : {app::AboutKind::Geometry, app::AboutKind::Grapher, app::AboutKind::Notepad})
-        written = app::aboutPicture(kind, app::aboutPictureSize).save(folder.filePath(app::aboutPictureFile(kind))) &&
+        written = app::aboutPicture(kind, app::aboutPictureSize)
+                      .save(folder.filePath(app::aboutPictureFile(kind))) &&
                   written;
     return written ? 0 : 1;
 }

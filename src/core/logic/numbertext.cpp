@@ -14,11 +14,20 @@ namespace core {
 
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
-bool isIgnoredBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isIgnoredBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
-bool isEdgeBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isEdgeBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
 
 // The longest decimal number at the start of a text, copied to plain ASCII
 // ("D" exponents become "e", a "+" sign is dropped) so that the exact,
@@ -228,9 +237,15 @@ double readLenient(const QString& text)
     return *value;
 }
 
-std::optional<double> readStrict(const QString& text) { return readWhole<double>(text); }
+std::optional<double> readStrict(const QString& text)
+{
+    return readWhole<double>(text);
+}
 
-std::optional<float> readStrictShort(const QString& text) { return readWhole<float>(text); }
+std::optional<float> readStrictShort(const QString& text)
+{
+    return readWhole<float>(text);
+}
 
 std::optional<qint16> readStrictWhole16(const QString& text)
 {
@@ -260,15 +275,30 @@ qint32 strictWhole32(const QString& text)
     return *value;
 }
 
-QString numberText(double value) { return formatNumber(value, 15, 15); }
+QString numberText(double value)
+{
+    return formatNumber(value, 15, 15);
+}
 
-QString shortNumberText(float value) { return formatNumber(value, 7, 7); }
+QString shortNumberText(float value)
+{
+    return formatNumber(value, 7, 7);
+}
 
-QString wholeText(qint64 value) { return QString::number(value); }
+QString wholeText(qint64 value)
+{
+    return QString::number(value);
+}
 
-std::optional<qint16> toWhole16(double value) { return roundToWhole<qint16>(value); }
+std::optional<qint16> toWhole16(double value)
+{
+    return roundToWhole<qint16>(value);
+}
 
-std::optional<qint32> toWhole32(double value) { return roundToWhole<qint32>(value); }
+std::optional<qint32> toWhole32(double value)
+{
+    return roundToWhole<qint32>(value);
+}
 
 qint16 whole16(double value)
 {

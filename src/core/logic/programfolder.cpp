@@ -24,7 +24,10 @@ QString programFolder()
     return QDir::currentPath();
 }
 
-void setProgramFolderForTesting(const QString& folder) { folderOverride() = folder; }
+void setProgramFolderForTesting(const QString& folder)
+{
+    folderOverride() = folder;
+}
 
 QString resolveCaseInsensitive(const QString& path)
 {
@@ -40,7 +43,8 @@ QString resolveCaseInsensitive(const QString& path)
             continue;
         }
         const QDir dir(resolved.isEmpty() ? QStringLiteral("/") : resolved);
-        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries =
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QString match = part;
         for (const QString& entry : entries) {
             if (entry.compare(part, Qt::CaseInsensitive) == 0) {

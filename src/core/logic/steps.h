@@ -17,7 +17,10 @@ namespace core {
 // Thrown by a failing operation; caught only by Steps.
 struct StepFailure {};
 
-[[noreturn]] inline void failStep() { throw StepFailure{}; }
+[[noreturn]] inline void failStep()
+{
+    throw StepFailure{};
+}
 
 // A result that must be a finite number, or the step fails.
 inline double checked(double value)
@@ -59,12 +62,30 @@ inline Num sqrt(Num x)
         failStep();
     return std::sqrt(x.value());
 }
-inline Num sin(Num x) { return checked(std::sin(x.value())); }
-inline Num cos(Num x) { return checked(std::cos(x.value())); }
-inline Num tan(Num x) { return checked(std::tan(x.value())); }
-inline Num atan(Num x) { return checked(std::atan(x.value())); }
-inline Num abs(Num x) { return std::fabs(x.value()); }
-inline Num exp(Num x) { return checked(std::exp(x.value())); }
+inline Num sin(Num x)
+{
+    return checked(std::sin(x.value()));
+}
+inline Num cos(Num x)
+{
+    return checked(std::cos(x.value()));
+}
+inline Num tan(Num x)
+{
+    return checked(std::tan(x.value()));
+}
+inline Num atan(Num x)
+{
+    return checked(std::atan(x.value()));
+}
+inline Num abs(Num x)
+{
+    return std::fabs(x.value());
+}
+inline Num exp(Num x)
+{
+    return checked(std::exp(x.value()));
+}
 inline Num log(Num x) // natural logarithm; zero and negatives fail
 {
     if (x.value() <= 0.0)
@@ -79,7 +100,10 @@ inline Num pow(Num base, Num exponent)
         failStep();
     return checked(std::pow(base.value(), exponent.value()));
 }
-inline Num squared(Num x) { return x * x; }
+inline Num squared(Num x)
+{
+    return x * x;
+}
 
 // Runs steps one at a time, swallowing only step failures.
 class Steps {

@@ -1,8 +1,8 @@
 #include "core/ui/clicklabel.h"
 
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace core {
@@ -42,9 +42,10 @@ void ClickLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     drawFrame(&painter);
-    const int flags = int(alignment()) | (showMnemonic_ ? Qt::TextShowMnemonic : 0) | (wordWrap() ? Qt::TextWordWrap : 0);
-    style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()), flags, palette(),
-                          isEnabled(), shown, foregroundRole());
+    const int flags =
+        int(alignment()) | (showMnemonic_ ? Qt::TextShowMnemonic : 0) | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()), flags,
+                          palette(), isEnabled(), shown, foregroundRole());
 }
 
 } // namespace core

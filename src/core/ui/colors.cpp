@@ -24,7 +24,10 @@ constexpr std::array<std::pair<int, QPalette::ColorRole>, 12> systemRoles = {{
     {22, QPalette::Light},           // 3-D light
 }};
 
-QPalette::ColorRole foregroundRole(const QWidget* widget) { return widget->foregroundRole(); }
+QPalette::ColorRole foregroundRole(const QWidget* widget)
+{
+    return widget->foregroundRole();
+}
 
 } // namespace
 
@@ -71,8 +74,14 @@ void setTransparent(QWidget* widget)
     widget->setAttribute(Qt::WA_TranslucentBackground, false);
 }
 
-QColor foreground(const QWidget* widget) { return widget->palette().color(foregroundRole(widget)); }
+QColor foreground(const QWidget* widget)
+{
+    return widget->palette().color(foregroundRole(widget));
+}
 
-QColor background(const QWidget* widget) { return widget->palette().color(widget->backgroundRole()); }
+QColor background(const QWidget* widget)
+{
+    return widget->palette().color(widget->backgroundRole());
+}
 
 } // namespace core

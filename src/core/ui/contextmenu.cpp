@@ -13,10 +13,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::ContextMenu;
-    }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ContextMenu; }
 };
 
 } // namespace

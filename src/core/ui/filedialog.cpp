@@ -13,19 +13,29 @@ FileDialog::Chooser& chooserOverride()
 
 } // namespace
 
-void FileDialog::setChooserForTesting(Chooser chooser) { chooserOverride() = std::move(chooser); }
+void FileDialog::setChooserForTesting(Chooser chooser)
+{
+    chooserOverride() = std::move(chooser);
+}
 
 QString FileDialog::qtFilter() const
 {
     const QStringList fields = Filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(fields[i], QString(fields[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        filters << QStringLiteral("%1 (%2)").arg(
+            fields[i], QString(fields[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return filters.join(QStringLiteral(";;"));
 }
 
-bool FileDialog::ShowOpen() { return show(Mode::Open); }
-bool FileDialog::ShowSave() { return show(Mode::Save); }
+bool FileDialog::ShowOpen()
+{
+    return show(Mode::Open);
+}
+bool FileDialog::ShowSave()
+{
+    return show(Mode::Save);
+}
 
 bool FileDialog::show(Mode mode)
 {

@@ -2,8 +2,8 @@
 
 #include "core/logic/programfolder.h"
 
-#include <QFontDatabase>
 #include <QFileInfo>
+#include <QFontDatabase>
 
 namespace core {
 
@@ -39,7 +39,8 @@ void installFontSubstitutes()
     };
     substitute(segoeSemibold, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     substitute(verdana, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    substitute(QStringLiteral("宋体"), {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")});
+    substitute(QStringLiteral("宋体"),
+               {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont font(const QString& family, double pointSize, bool bold)

@@ -21,7 +21,10 @@ std::optional<QImage> loadPicture(const QString& path)
     return picture;
 }
 
-std::optional<QImage> loadDataPicture(const QString& relativeName) { return loadPicture(programPath(relativeName)); }
+std::optional<QImage> loadDataPicture(const QString& relativeName)
+{
+    return loadPicture(programPath(relativeName));
+}
 
 bool savePicture(const QImage& picture, const QString& path)
 {

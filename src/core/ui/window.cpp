@@ -18,8 +18,9 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize size = window->isWindow() && window->frameGeometry().size().isValid() ? window->frameGeometry().size()
-                                                                                        : window->size();
+    const QSize size = window->isWindow() && window->frameGeometry().size().isValid()
+                           ? window->frameGeometry().size()
+                           : window->size();
     QRect area(QPoint(0, 0), size);
     area.moveCenter(screen->availableGeometry().center());
     window->move(area.topLeft());
@@ -57,7 +58,8 @@ ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QStrin
 namespace {
 
 template <class Label>
-Label* styled(Label* label, const QString& name, int left, int top, int width, int height, const LabelStyle& style)
+Label* styled(Label* label, const QString& name, int left, int top, int width, int height,
+              const LabelStyle& style)
 {
     label->setObjectName(name);
     if (style.font)

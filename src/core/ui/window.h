@@ -33,7 +33,7 @@ bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const 
 struct LabelStyle {
     std::optional<QFont> font;
     std::optional<qint32> foreground;
-    std::optional<qint32> background;   // filled; nothing leaves it see-through
+    std::optional<qint32> background; // filled; nothing leaves it see-through
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

@@ -71,8 +71,10 @@ std::optional<KindChoice> determinationSwitch(const QString& determineCaption)
         Kind kind;
     };
     static constexpr Switch switches[] = {
-        {"RightTriangle", Kind::RightTriangle}, {"EquilateralTriangle", Kind::EquilateralTriangle},
-        {"Square", Kind::Square},               {"Circle", Kind::Circle},
+        {"RightTriangle", Kind::RightTriangle},
+        {"EquilateralTriangle", Kind::EquilateralTriangle},
+        {"Square", Kind::Square},
+        {"Circle", Kind::Circle},
         {"Cube", Kind::Cube},
     };
     for (const Switch& entry : switches)

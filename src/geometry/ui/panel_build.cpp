@@ -9,8 +9,8 @@
 #include "core/ui/pictures.h"
 #include "core/ui/window.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>

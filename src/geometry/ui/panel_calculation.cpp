@@ -42,7 +42,8 @@ void GeometryPanel::render()
     for (const FieldInfo& info : fieldTable())
         c_->field(info.field)->setText(state.field(info.field));
     if (shell_.callfocus)
-        core::setForeground(shell_.callfocus, state.focusAvailable() ? core::colours::black : core::colours::grey);
+        core::setForeground(shell_.callfocus,
+                            state.focusAvailable() ? core::colours::black : core::colours::grey);
     if (shell_.focus)
         shell_.focus->setEnabled(state.focusAvailable());
 }

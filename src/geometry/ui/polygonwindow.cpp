@@ -47,8 +47,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     core::setBackground(this, windowColour);
 
     // Load: the faces the captions use.
-    core::registerFonts(
-        {core::verdanaFile, core::segoeSemiboldFile});
+    core::registerFonts({core::verdanaFile, core::segoeSemiboldFile});
     buildControls();
 
     // Centred on the screen at its first showing.
@@ -94,13 +93,15 @@ void PolygonWindow::buildControls()
     calc = new core::ClickLabel(this);
     calc->setObjectName(QStringLiteral("calc"));
     core::place(calc, 120, 1560, 2005, 390);
-    core::setButtonPicture(calc, QStringLiteral("\\Data\\Image\\Button\\calc.png"), QStringLiteral("Calculate"));
+    core::setButtonPicture(calc, QStringLiteral("\\Data\\Image\\Button\\calc.png"),
+                           QStringLiteral("Calculate"));
     connect(calc, &core::ClickLabel::clicked, this, &PolygonWindow::calculate);
 
     cleara = new core::ClickLabel(this);
     cleara->setObjectName(QStringLiteral("cleara"));
     core::place(cleara, 2250, 1560, 1470, 390);
-    core::setButtonPicture(cleara, QStringLiteral("\\Data\\Image\\Button\\cleara.png"), QStringLiteral("Clear"));
+    core::setButtonPicture(cleara, QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
+                           QStringLiteral("Clear"));
     connect(cleara, &core::ClickLabel::clicked, this, &PolygonWindow::clearInputs);
 
     const PolygonTexts initial;

@@ -10,13 +10,13 @@
 #include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -97,8 +97,9 @@ void ResultCard::buildControls()
     showPicture(Picture2, QStringLiteral("\\Data\\Image\\Button\\banner.png"));
     Picture2->installEventFilter(this); // takes its clicks without closing
 
-    catchButton = core::makePictureButton(this, QStringLiteral("catch"),
-                                          QStringLiteral("\\Data\\Image\\Button\\catch.png"), QStringLiteral("Save"));
+    catchButton =
+        core::makePictureButton(this, QStringLiteral("catch"),
+                                QStringLiteral("\\Data\\Image\\Button\\catch.png"), QStringLiteral("Save"));
     core::place(catchButton, 5160, 0, 510, 405);
     connect(catchButton, &core::ClickLabel::clicked, this, &ResultCard::save);
 

@@ -15,12 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
-#include <QRadioButton>
-#include <QPushButton>
-#include <QPointer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,9 +98,10 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("enabled");
-        const auto row = [](const char* item, const char* caption, const char* shortcut, bool enabled = true) {
-            QTest::newRow(item) << QString::fromLatin1(item) << QString::fromUtf8(caption) << QString::fromLatin1(shortcut)
-                                << enabled;
+        const auto row = [](const char* item, const char* caption, const char* shortcut,
+                            bool enabled = true) {
+            QTest::newRow(item) << QString::fromLatin1(item) << QString::fromUtf8(caption)
+                                << QString::fromLatin1(shortcut) << enabled;
         };
         row("cut", "Cut-text(1)(&T)", "");
         row("copy", "Copy-text(1)(&C)", "");
@@ -290,11 +291,21 @@ private slots:
         QTest::addColumn<QString>("launcher");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("grapher") << "SGfunctiongraph" << "fgc" << "frmFG";
-        QTest::newRow("editor") << "calltextboard" << "textboard" << "mdifrmtextboard";
-        QTest::newRow("calculator") << "callcalculator" << "calculator" << "frmCalculator";
-        QTest::newRow("palette") << "callpalette" << "palette" << "frmPalette";
-        QTest::newRow("polygon") << "SGregularpolygon" << "rpc" << "frmRPC";
+        QTest::newRow("grapher") << "SGfunctiongraph"
+                                 << "fgc"
+                                 << "frmFG";
+        QTest::newRow("editor") << "calltextboard"
+                                << "textboard"
+                                << "mdifrmtextboard";
+        QTest::newRow("calculator") << "callcalculator"
+                                    << "calculator"
+                                    << "frmCalculator";
+        QTest::newRow("palette") << "callpalette"
+                                 << "palette"
+                                 << "frmPalette";
+        QTest::newRow("polygon") << "SGregularpolygon"
+                                 << "rpc"
+                                 << "frmRPC";
     }
     void toolsOpenOnceFromLauncherAndMenu()
     {

@@ -9,11 +9,11 @@
 #include "core/ui/pictures.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImageReader>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -32,9 +32,12 @@ private slots:
     {
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("asked");
-        QTest::newRow("lower asked, upper on disk") << "Data/Font/Verdana.ttf" << "\\Data\\Font\\verdana.ttf";
-        QTest::newRow("upper asked, lower on disk") << "Data/Font/verdana.ttf" << "\\Data\\Font\\Verdana.ttf";
-        QTest::newRow("cuboid picture") << "Data/Image/Shape/Cuboid-Cuboid.jpg" << "\\Data\\Image\\Shape\\cuboid-Cuboid.jpg";
+        QTest::newRow("lower asked, upper on disk") << "Data/Font/Verdana.ttf"
+                                                    << "\\Data\\Font\\verdana.ttf";
+        QTest::newRow("upper asked, lower on disk") << "Data/Font/verdana.ttf"
+                                                    << "\\Data\\Font\\Verdana.ttf";
+        QTest::newRow("cuboid picture") << "Data/Image/Shape/Cuboid-Cuboid.jpg"
+                                        << "\\Data\\Image\\Shape\\cuboid-Cuboid.jpg";
         QTest::newRow("folder case") << "Data/Image/Formula for/Formula for Sphere.jpg"
                                      << "\\data\\image\\formula FOR\\Formula for Sphere.jpg";
     }
@@ -56,7 +59,8 @@ private slots:
     {
         QTemporaryDir folder;
         core::setProgramFolderForTesting(folder.path());
-        QCOMPARE(core::programPath("\\Data\\Image\\LoadPicture.jpg"), folder.filePath("Data/Image/LoadPicture.jpg"));
+        QCOMPARE(core::programPath("\\Data\\Image\\LoadPicture.jpg"),
+                 folder.filePath("Data/Image/LoadPicture.jpg"));
     }
 
     void savedPictureOpensAgain_data()
@@ -113,7 +117,8 @@ private slots:
     void fileDialogKeepsFileNameOverCancel()
     {
         std::optional<QString> answer;
-        core::FileDialog::setChooserForTesting([&](core::FileDialog::Mode, const core::FileDialog&) { return answer; });
+        core::FileDialog::setChooserForTesting(
+            [&](core::FileDialog::Mode, const core::FileDialog&) { return answer; });
         core::FileDialog cdl;
         cdl.CancelError = true;
         cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
