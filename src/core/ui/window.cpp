@@ -18,9 +18,7 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize size = window->isWindow() && window->frameGeometry().size().isValid()
-                           ? window->frameGeometry().size()
-                           : window->size();
+    const QSize size = window->frameGeometry().size();
     QRect area(QPoint(0, 0), size);
     area.moveCenter(screen->availableGeometry().center());
     window->move(area.topLeft());
