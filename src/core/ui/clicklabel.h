@@ -1,5 +1,6 @@
 #pragma once
-// A label that acts on a click (launchers, toggles, picture buttons).
+// A label that acts on a click (launchers, toggles, picture buttons). Screen
+// readers announce it as a button named by its accessible name or caption.
 #include <QLabel>
 
 namespace core {
@@ -7,8 +8,8 @@ namespace core {
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit ClickLabel(QWidget* parent = nullptr) : QLabel(parent) {}
-    ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+    explicit ClickLabel(QWidget* parent = nullptr);
+    ClickLabel(const QString& text, QWidget* parent);
 
     // Shows "&X" in the caption as an underlined X, as on a button, while
     // text() keeps the caption as stored.

@@ -76,6 +76,7 @@ void FormatDialog::buildControls()
     combofontname->setObjectName(QStringLiteral("combofontname"));
     combofontname->setAccessibleName(QStringLiteral("字体名称"));
     combofontname->setEditable(true);
+    combofontname->lineEdit()->setAccessibleName(combofontname->accessibleName());
     combofontname->setInsertPolicy(QComboBox::NoInsert);
     combofontname->setFont(listFont);
     core::place(combofontname, 1140, 360, 2250, 345);

@@ -257,6 +257,7 @@ void GeometryPanel::buildKeypad()
 
         auto* target = new core::ClickLabel(host_);
         target->setObjectName(indexed("SV", i));
+        target->setAccessibleName(QStringLiteral("Slot %1").arg(i + 1));
         core::setTransparent(target);
         core::place(target, targetLeft, top - (targetSize - markerSize) / 2, targetSize, targetSize);
         target->setCursor(Qt::PointingHandCursor);

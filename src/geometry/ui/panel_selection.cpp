@@ -211,6 +211,8 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
     txmod(4 - row.slotCount());
 
     std::array<bool, captionCount> used{};
+    for (size_t slot = 0; slot < row.slotCaptions.size() && slot < c_->Text.size(); ++slot)
+        c_->Text[slot]->setAccessibleName(row.slotCaptions[slot].text);
     for (const SlotCaption& slotCaption : row.slotCaptions) {
         QLabel* label = c_->caption(slotCaption.caption);
         label->setText(slotCaption.text);

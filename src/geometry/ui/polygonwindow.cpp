@@ -89,6 +89,8 @@ void PolygonWindow::buildControls()
     };
     Text0 = box(QStringLiteral("Text0"), 240);
     Text1 = box(QStringLiteral("Text1"), 840);
+    Label0d->setBuddy(Text0);
+    Label0a->setBuddy(Text1);
 
     calc = new core::ClickLabel(this);
     calc->setObjectName(QStringLiteral("calc"));
