@@ -47,7 +47,10 @@ bool savePicture(const QImage& picture, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes are pushed out before the commit: a write that fails only
+    // then (a full disk) would otherwise be renamed over the old file,
+    // because commit() does not see an error of its own final flush.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
