@@ -93,17 +93,21 @@ void ClickLabel::setSpaceRunsAsLines(bool lines)
     update();
 }
 
+QString ClickLabel::shownText() const
+{
+    if (!spaceRunsAsLines_)
+        return text();
+    static const QRegularExpression spaceRun(QStringLiteral(" {2,}"));
+    return text().trimmed().replace(spaceRun, QStringLiteral("\n"));
+}
+
 void ClickLabel::paintEvent(QPaintEvent* event)
 {
     if ((!showMnemonic_ && !spaceRunsAsLines_) || !pixmap().isNull()) {
         QLabel::paintEvent(event);
         return;
     }
-    QString shown = text();
-    if (spaceRunsAsLines_) {
-        static const QRegularExpression spaceRun(QStringLiteral(" {2,}"));
-        shown = shown.trimmed().replace(spaceRun, QStringLiteral("\n"));
-    }
+    const QString shown = shownText();
     QPainter painter(this);
     drawFrame(&painter);
     const int flags =

@@ -17,6 +17,10 @@ public:
     // Shows a caption padded with runs of blanks ("     Function     Grapher")
     // as centred lines broken at those runs, while text() keeps the caption.
     void setSpaceRunsAsLines(bool lines);
+    // The caption as it is drawn (lines broken at runs of blanks when asked),
+    // and whether "&X" shows as an underlined X.
+    QString shownText() const;
+    bool showsMnemonic() const { return showMnemonic_; }
 
 signals:
     void clicked();
