@@ -1,5 +1,6 @@
 #include "core/ui/window.h"
 
+#include "core/logic/placement.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 #include "core/ui/layout.h"
@@ -18,10 +19,19 @@ void centreOnScreen(QWidget* window)
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize size = window->frameGeometry().size();
-    QRect area(QPoint(0, 0), size);
-    area.moveCenter(screen->availableGeometry().center());
-    window->move(area.topLeft());
+    QRect frame(QPoint(0, 0), window->frameGeometry().size());
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(keptInside(frame, screen->availableGeometry()));
+}
+
+void keepOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint topLeft = keptInside(window->frameGeometry(), screen->availableGeometry());
+    if (topLeft != window->frameGeometry().topLeft())
+        window->move(topLeft);
 }
 
 bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word, PictureFit fit)

@@ -13,8 +13,12 @@ namespace core {
 
 class ClickLabel;
 
-// Moves a window so that it stands in the middle of its screen's available area.
+// Moves a window so that it stands in the middle of its screen's available
+// area; one larger than the area keeps its title bar on the screen.
 void centreOnScreen(QWidget* window);
+// Moves a window, never resizing it, the least distance that keeps it inside
+// its screen's available area (after it has grown, say).
+void keepOnScreen(QWidget* window);
 
 // How a button's picture fills the button: stretched to it, or scaled to fit
 // inside it with its proportions kept (the button must be sized first).

@@ -55,6 +55,8 @@ void FormulaViewer::chooseEntry(int index)
     if (const auto picture = core::loadDataPicture(entry.picture))
         background_ = *picture;
     resize(width(), core::twips(entry.height));
+    // A taller sheet may reach past the screen's bottom: the viewer moves up.
+    core::keepOnScreen(this);
     update();
 }
 

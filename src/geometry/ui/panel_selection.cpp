@@ -153,6 +153,7 @@ void GeometryPanel::applyKind(int kind)
     rptt();
     c_->state.resetFields();
     render();
+    c_->Text[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void GeometryPanel::applyMethod(int method)
@@ -164,6 +165,7 @@ void GeometryPanel::applyMethod(int method)
     rptt();
     c_->state.resetFields();
     render();
+    c_->Text[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void GeometryPanel::highlightFamily(int familyIndex)

@@ -1,4 +1,5 @@
 // frmFF driven by real key and mouse events, over a Data folder of its own.
+#include "core/logic/placement.h"
 #include "core/logic/programfolder.h"
 #include "core/logic/twips.h"
 #include "geometry/logic/formulas.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -128,7 +130,12 @@ void FormulaViewerTest::choosingAnEntrySetsTheHeight()
     QCOMPARE(combotype()->currentText(), entry);
     QCOMPARE(viewer_->height(), core::twips(height));
     QCOMPARE(viewer_->width(), core::twips(14325));
-    QCOMPARE(viewer_->pos(), topLeft);
+    // Moved, never shrunk, only as far as keeps it on the screen.
+    const QRect area = viewer_->screen()->availableGeometry();
+    QCOMPARE(viewer_->pos(), core::keptInside(QRect(topLeft, viewer_->size()), area));
+    QVERIFY(area.contains(viewer_->frameGeometry().topLeft()));
+    if (viewer_->height() <= area.height())
+        QVERIFY(area.contains(viewer_->frameGeometry()));
 
     // Back to the first entry restores the design height.
     choose(0);
