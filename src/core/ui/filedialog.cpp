@@ -1,6 +1,9 @@
 #include "core/ui/filedialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace core {
 namespace {
@@ -37,13 +40,29 @@ bool FileDialog::ShowSave()
     return show(Mode::Save);
 }
 
+QString FileDialog::startPath(Mode mode) const
+{
+    const QString start = FileName.isEmpty() ? InitDir : FileName;
+    if (mode == Mode::Open || start.isEmpty())
+        return start;
+    const QFileInfo info(start);
+    const bool isFolder = FileName.isEmpty() || info.isDir();
+    const QString folder = isFolder ? start : info.absolutePath();
+    if (QFileInfo(folder).isWritable())
+        return start;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    return isFolder ? documents : QDir(documents).filePath(info.fileName());
+}
+
 bool FileDialog::show(Mode mode)
 {
     std::optional<QString> chosen;
     if (chooserOverride()) {
         chosen = chooserOverride()(mode, *this);
     } else {
-        const QString start = FileName.isEmpty() ? InitDir : FileName;
+        const QString start = startPath(mode);
         const QString path = mode == Mode::Open
                                  ? QFileDialog::getOpenFileName(owner_, QString(), start, qtFilter())
                                  : QFileDialog::getSaveFileName(owner_, QString(), start, qtFilter());

@@ -27,6 +27,11 @@ public:
     bool ShowOpen();
     bool ShowSave();
 
+    // Where the dialog opens: FileName when set, else InitDir. For a save, a
+    // folder the user cannot write to (the program's folder once installed)
+    // gives way to the user's documents folder, keeping the file name.
+    QString startPath(Mode mode) const;
+
     // The Qt name filter for Filter ("JPEG (*.jpg);;BMP (*.bmp)").
     QString qtFilter() const;
 

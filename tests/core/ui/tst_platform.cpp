@@ -7,6 +7,7 @@
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
 #include "core/ui/pictures.h"
+#include "savefaults.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,6 +17,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -131,6 +133,35 @@ private slots:
         QVERIFY(!cdl.ShowOpen());
         QCOMPARE(cdl.FileName, QStringLiteral("/tmp/first.png"));
         QCOMPARE(cdl.qtFilter(), QStringLiteral("JPEG (*.jpg);;BMP (*.bmp);;PNG (*.png)"));
+    }
+
+    // An installed program's folder is not the user's to write: a save
+    // dialog opens in the user's documents instead; an open dialog does not.
+    void saveDialogOpensWhereTheUserCanWrite()
+    {
+        QTemporaryDir base;
+        testsupport::FaultySite programFolder(testsupport::SaveFault::ReadOnlyFolder, base.path(),
+                                              QStringLiteral("Data"), QByteArray("x"));
+        if (!programFolder.problem().isEmpty()) {
+            if (programFolder.skipped())
+                QSKIP(qPrintable(programFolder.problem()));
+            QFAIL(qPrintable(programFolder.problem()));
+        }
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QFileInfo(documents).isDir())
+            documents = QDir::homePath();
+
+        core::FileDialog cdl;
+        cdl.InitDir = programFolder.folder();
+        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Open), programFolder.folder());
+        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Save), documents);
+        cdl.FileName = QDir(programFolder.folder()).filePath(QStringLiteral("note.txt"));
+        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Save),
+                 QDir(documents).filePath(QStringLiteral("note.txt")));
+
+        cdl.InitDir = base.path();
+        cdl.FileName.clear();
+        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Save), base.path());
     }
 
     void coloursGoThroughThePalette()
