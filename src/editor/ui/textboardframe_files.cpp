@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QTextDocument>
 #include <optional>
 
 namespace editor {
@@ -140,7 +141,8 @@ void TextBoardFrame::saveDocument()
     const bool fileExists =
         !document->path().isEmpty() && document->holdsFile() && QFileInfo(document->path()).isFile();
     if (fileExists) {
-        writeDocument(document, document->path());
+        if (writeDocument(document, document->path()))
+            document->text()->document()->setModified(false);
         return;
     }
     // No file under the caption yet: the user names one, and after a
@@ -151,6 +153,7 @@ void TextBoardFrame::saveDocument()
     document->setPath(*path);
     document->setHoldsFile(true);
     document->setWindowTitle(*path);
+    document->text()->document()->setModified(false);
 }
 
 void TextBoardFrame::saveDocumentAs()
@@ -181,8 +184,10 @@ bool TextBoardFrame::writeDocument(TextDocument* document, const QString& path)
         showNote(QStringLiteral("未能保存：%1（%2）").arg(path, file.errorString()));
         return false;
     }
+    // Flushed before the commit: commit() does not see a failure of its own
+    // last flush (a full disk) and would rename a short file over the old one.
     const QByteArray bytes = document->savedBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         showNote(QStringLiteral("未能保存：%1（%2）").arg(path, file.errorString()));
         file.cancelWriting();
         return false;
