@@ -54,6 +54,12 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
                                         actions_.remove, actions_.clear,      actions_.calculate,
                                         actions_.focus,  launchers_.callfocus};
     panel_ = std::make_unique<geometry::GeometryPanel>(client_, shell);
+    // Captions show whole: each column or row of labels in one face, narrowed
+    // as little as it needs.
+    core::narrowToFit(panel_->leftColumn() << launchers_.SGregularpolygon << launchers_.SGfunctiongraph);
+    core::narrowToFit({launchers_.callfocus, launchers_.callpalette});
+    core::narrowToFit({launchers_.calltextboard, launchers_.callcalculator});
+    core::narrowToFit({launchers_.callformula});
 
     // Launchers stay above the panel's frames.
     for (const LauncherRow& row : launcherTable())

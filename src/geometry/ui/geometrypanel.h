@@ -66,6 +66,10 @@ public:
     // The options dialog's slot alignment.
     void setSlotAlignment(Qt::Alignment alignment);
 
+    // The group labels and family launchers of the window's left column (the
+    // frame adds its own launchers there and gives the column one face).
+    QList<QWidget*> leftColumn() const;
+
 private:
     struct Controls;
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 namespace geometry {
 
@@ -66,6 +67,38 @@ constexpr int picLeft = 6300, picTop = 240, picWidth = 2415, picHeight = 2295;
 constexpr int resultLeft = 5400, resultWidth = 4200, resultHeight = 375;
 constexpr int titleTop = 2880, titleHeight = 390;
 constexpr int noteTop = 5280, noteHeight = 270;
+
+// The widest face (QFont stretch) in which every caption the catalogue puts
+// in the slot caption column shows whole, each at its own size and place.
+int captionColumnStretch(const std::array<QLabel*, captionCount>& labels)
+{
+    std::vector<const SlotCaption*> captions;
+    for (const FamilyRow& family : catalogue())
+        for (const KindRow& kind : family.kinds)
+            for (const MethodRow& method : kind.methods)
+                for (const SlotCaption& caption : method.slotCaptions)
+                    captions.push_back(&caption);
+    const auto fitsAt = [&](int stretch) {
+        return std::all_of(captions.cbegin(), captions.cend(), [&](const SlotCaption* caption) {
+            QLabel* label = labels[size_t(caption->caption)];
+            label->setText(caption->text);
+            placeSlotCaption(label, captionInfo(caption->caption).left, caption->top, caption->pointSize,
+                             stretch);
+            return core::cutTexts(label).isEmpty();
+        });
+    };
+    const auto found = std::find_if(core::narrowings.cbegin(), core::narrowings.cend(), fitsAt);
+    return found == core::narrowings.cend() ? core::narrowings.back() : *found;
+}
+
+// Gives `label` the widest face in which each of `texts` shows whole.
+void narrowForTexts(QLabel* label, const QStringList& texts)
+{
+    QList<core::LabelText> shown;
+    for (const QString& text : texts)
+        shown.append({label, text, label->font()});
+    label->setFont(core::narrowed(label->font(), core::groupStretch(shown)));
+}
 
 core::ClickLabel* pictureButton(QWidget* host, const QString& name, const QString& file, const QString& text)
 {
@@ -119,6 +152,15 @@ void GeometryPanel::buildLeftColumn()
         line->setVisible(i == 0);
         c_->le[size_t(i)] = line;
     }
+    core::narrowToFit(leftColumn());
+}
+
+QList<QWidget*> GeometryPanel::leftColumn() const
+{
+    QList<QWidget*> column = {c_->Label21, c_->Label1};
+    for (core::ClickLabel* launcher : c_->launchers)
+        column.append(launcher);
+    return column;
 }
 
 void GeometryPanel::buildInputPanel()
@@ -144,6 +186,7 @@ void GeometryPanel::buildInputPanel()
     };
     c_->Label14 = listCaption("Label14", "Type*", familyListTop);
     c_->Label7 = listCaption("Label7", "Method*", methodListTop);
+    core::narrowToFit({c_->Label14, c_->Label7});
 
     const auto& families = catalogue();
     for (int f = 0; f < familyCount; ++f) {
@@ -162,19 +205,22 @@ void GeometryPanel::buildInputPanel()
             methods->setObjectName(kind.methodList);
             for (const MethodRow& method : kind.methods)
                 methods->addItem(method.entry);
-            // Semi-condensed, so the longest entries ("Side a ; Side b ; Side c ;
-            // Side d") show whole in the closed list.
-            QFont methodFont = core::font(core::segoeSemibold, 9, true);
-            methodFont.setStretch(QFont::SemiCondensed);
-            methods->setFont(methodFont);
+            methods->setFont(core::font(core::segoeSemibold, 9, true));
             core::setBackground(methods, colours::paleBlue);
             core::place(methods, listLeft, methodListTop, listWidth, listHeight);
             methods->setVisible(f == 0 && &kind == &family.kinds.front());
-            // The open list is as wide as its longest entry.
-            methods->view()->setMinimumWidth(methods->view()->sizeHintForColumn(0) + 8);
             c_->methodLists[kind.methodList] = methods;
         }
     }
+    // The list column in one face, narrowed so that the longest entries
+    // ("Side a ; Side b ; Side c ; Side d") show whole in the closed lists.
+    QList<QWidget*> lists(c_->familyLists.cbegin(), c_->familyLists.cend());
+    for (auto& [name, methods] : c_->methodLists)
+        lists.append(methods);
+    core::narrowToFit(lists);
+    // The open list is as wide as its longest entry.
+    for (auto& [name, methods] : c_->methodLists)
+        methods->view()->setMinimumWidth(methods->view()->sizeHintForColumn(0) + 8);
 
     for (const CaptionInfo& info : captionTable()) {
         auto* label = new QLabel(info.initialText, host_);
@@ -182,9 +228,14 @@ void GeometryPanel::buildInputPanel()
         core::setForeground(label, colours::highlight);
         core::setTransparent(label);
         label->setWordWrap(info.caption == Caption::Label0bb);
-        placeSlotCaption(label, info.left, info.initialTop, info.pointSize);
         c_->captions[size_t(info.caption)] = label;
         label->hide();
+    }
+    c_->captionStretch = captionColumnStretch(c_->captions);
+    for (const CaptionInfo& info : captionTable()) {
+        QLabel* label = c_->caption(info.caption);
+        label->setText(info.initialText);
+        placeSlotCaption(label, info.left, info.initialTop, info.pointSize, c_->captionStretch);
     }
 
     for (int i = 0; i < 4; ++i) {
@@ -212,6 +263,11 @@ void GeometryPanel::buildInputPanel()
         c_->cstx[size_t(i)] = toggle("cstx", i, "Sqr(x)", slotTops[size_t(i)]);
         c_->lktx[size_t(i)] = toggle("lktx", i, "Lock", slotTops[size_t(i)] + 255);
     }
+    // The toggle column in one face.
+    QList<QWidget*> toggles;
+    for (int i = 0; i < 4; ++i)
+        toggles << c_->cstx[size_t(i)] << c_->lktx[size_t(i)];
+    core::narrowToFit(toggles);
     c_->Text[3]->hide();
     c_->cstx[3]->hide();
     c_->lktx[3]->hide();
@@ -298,6 +354,7 @@ void GeometryPanel::buildResults()
     c_->labelsample->setFont(core::font(core::segoeSemibold, 9, true));
     core::setTransparent(c_->labelsample);
     core::place(c_->labelsample, boardLeft + 60, boardTop + 60, picLeft - boardLeft - 90, 300);
+    core::narrowToFit({c_->labelsample});
 
     c_->pic = new QLabel(host_);
     c_->pic->setObjectName(QStringLiteral("pic"));
@@ -311,6 +368,11 @@ void GeometryPanel::buildResults()
     c_->labelv->setFont(core::font(core::segoeSemibold, 12, true));
     core::setBackground(c_->labelv, colours::paleBlue);
     core::place(c_->labelv, resultLeft, titleTop, resultWidth, titleHeight);
+    QStringList titles;
+    for (const FamilyRow& family : catalogue())
+        for (const KindRow& kind : family.kinds)
+            titles << kind.title;
+    narrowForTexts(c_->labelv, titles);
 
     for (const FieldInfo& info : fieldTable()) {
         QLabel* label = nullptr;
@@ -332,6 +394,8 @@ void GeometryPanel::buildResults()
         label->hide();
         c_->fields[size_t(info.field)] = label;
     }
+    // The result rows in one face, by their first captions.
+    core::narrowToFit(QList<QWidget*>(c_->fields.cbegin(), c_->fields.cend()));
 
     c_->labelattention = new QLabel(host_);
     c_->labelattention->setObjectName(QStringLiteral("labelattention"));
@@ -340,6 +404,13 @@ void GeometryPanel::buildResults()
     core::setForeground(c_->labelattention, colours::black);
     core::setTransparent(c_->labelattention);
     core::place(c_->labelattention, resultLeft, noteTop, resultWidth, noteHeight);
+    QStringList notes;
+    for (const FamilyRow& family : catalogue())
+        for (const KindRow& kind : family.kinds)
+            for (const MethodRow& method : kind.methods)
+                if (method.note)
+                    notes << *method.note;
+    narrowForTexts(c_->labelattention, notes);
     c_->labelattention->hide();
 
     // The frame and the board stand behind everything else.

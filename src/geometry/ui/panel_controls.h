@@ -85,6 +85,9 @@ struct GeometryPanel::Controls {
 
     // State that is not held by the widgets themselves.
     int family = 0;
+    // The face width (QFont stretch) of the slot caption column, one for
+    // every caption the catalogue shows there.
+    int captionStretch = QFont::Unstretched;
     // What the panel shows, as a value; the widgets render it.
     PanelState state;
     // Set while the widgets are brought in line with the state.
@@ -98,7 +101,7 @@ struct GeometryPanel::Controls {
 };
 
 // Places a slot caption at (left, top) in twips with its font size, "Segoe UI
-// Semibold" bold, ending before the slots.
-void placeSlotCaption(QLabel* label, int left, int top, double pointSize);
+// Semibold" bold at the column's stretch, ending before the slots.
+void placeSlotCaption(QLabel* label, int left, int top, double pointSize, int stretch);
 
 } // namespace geometry

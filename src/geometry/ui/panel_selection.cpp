@@ -27,10 +27,10 @@ void setIndexQuietly(QComboBox* list, int index)
 }
 } // namespace
 
-void placeSlotCaption(QLabel* label, int left, int top, double pointSize)
+void placeSlotCaption(QLabel* label, int left, int top, double pointSize, int stretch)
 {
     constexpr int captionRight = 2370; // slot captions end before the slots (left 2400)
-    label->setFont(core::font(core::segoeSemibold, pointSize, true));
+    label->setFont(core::narrowed(core::font(core::segoeSemibold, pointSize, true), stretch));
     const int width = core::twips(captionRight - left);
     const int height = label->wordWrap() ? label->heightForWidth(width) : label->sizeHint().height();
     label->setGeometry(core::twips(left), core::twips(top), width, height);
@@ -218,8 +218,8 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
     for (const SlotCaption& slotCaption : row.slotCaptions) {
         QLabel* label = c_->caption(slotCaption.caption);
         label->setText(slotCaption.text);
-        placeSlotCaption(label, captionInfo(slotCaption.caption).left, slotCaption.top,
-                         slotCaption.pointSize);
+        placeSlotCaption(label, captionInfo(slotCaption.caption).left, slotCaption.top, slotCaption.pointSize,
+                         c_->captionStretch);
         label->show();
         used[size_t(slotCaption.caption)] = true;
     }

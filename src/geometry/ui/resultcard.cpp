@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 namespace geometry {
 
@@ -42,16 +43,32 @@ QLabel* makeLabel(QWidget* parent, const QString& name)
 
 // The smallest size a card line's face is brought down to (points).
 constexpr double smallestPointSize = 6;
+constexpr double titlePointSize = 15, linePointSize = 12;
 
-// A text wider than the room it has on the card is drawn in a smaller size of
-// its face, so a long value stays whole instead of running off the card.
-void fitText(QLabel* label, int room)
+// A column of card lines shows in one face: narrowed as little as lets every
+// line show whole; only a value too long even for the narrowest face brings
+// the size down, for the whole column, so a long value stays whole instead of
+// running off the card.
+void fitColumn(const QList<QWidget*>& lines, double pointSize)
 {
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(label->text()) > room &&
-           font.pointSizeF() - 0.5 >= smallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
+    for (QWidget* line : lines) {
+        QFont font = line->font();
+        font.setPointSizeF(pointSize);
+        line->setFont(font);
+    }
+    const auto anyCut = [&lines] {
+        return std::any_of(lines.cbegin(), lines.cend(),
+                           [](const QWidget* line) { return !core::cutTexts(line).isEmpty(); });
+    };
+    core::narrowToFit(lines);
+    while (anyCut() && pointSize - 0.5 >= smallestPointSize) {
+        pointSize -= 0.5;
+        for (QWidget* line : lines) {
+            QFont font = line->font();
+            font.setPointSizeF(pointSize);
+            line->setFont(font);
+        }
+    }
 }
 
 // A label that shows its picture at the picture's own size from its top left.
@@ -81,7 +98,7 @@ ResultCard::ResultCard(const CardInput& input, QWidget* parent)
 
 void ResultCard::buildControls()
 {
-    const QFont lineFont = core::font(core::segoeSemibold, 12, true);
+    const QFont lineFont = core::font(core::segoeSemibold, linePointSize, true);
 
     labelcaption = makeLabel(this, QStringLiteral("labelcaption"));
     labelcaption->setFont(core::font(core::verdana, 12, true));
@@ -125,7 +142,7 @@ void ResultCard::buildControls()
     closeOnClick(pic);
 
     lbltitle = makeLabel(this, QStringLiteral("lbltitle"));
-    lbltitle->setFont(core::font(core::segoeSemibold, 15, true));
+    lbltitle->setFont(core::font(core::segoeSemibold, titlePointSize, true));
     lbltitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     core::setForeground(lbltitle, titleColour);
     core::setTransparent(lbltitle);
@@ -165,7 +182,7 @@ void ResultCard::applyCard()
     core::place(Shape1, 0, 360, 5895, card_.frameHeight);
 
     lbltitle->setText(card_.title);
-    fitText(lbltitle, lbltitle->width());
+    fitColumn({lbltitle}, titlePointSize);
     showPicture(pic, card_.picture);
 
     // The input lines run to the frame's right edge; the result lines keep to their columns.
@@ -182,10 +199,11 @@ void ResultCard::applyCard()
         l[i]->setVisible(result);
         ll[i]->setVisible(result);
 
-        fitText(pr[i], inputRoom);
-        fitText(l[i], l[i]->width());
-        fitText(ll[i], ll[i]->width());
+        pr[i]->resize(inputRoom, pr[i]->height());
     }
+    fitColumn({pr[0], pr[1], pr[2], pr[3]}, linePointSize);
+    fitColumn({l[0], l[1], l[2], l[3]}, linePointSize);
+    fitColumn({ll[0], ll[1], ll[2], ll[3]}, linePointSize);
 }
 
 void ResultCard::closeOnClick(QWidget* control)

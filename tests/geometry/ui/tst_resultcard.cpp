@@ -232,9 +232,12 @@ void ResultCardTest::longValuesStayWholeOnTheCard()
         QLabel* value = control(QString::fromUtf8(name));
         QVERIFY2(advance(value) <= value->width(), name);
     }
-    // Lines that fit keep the card's own size.
-    QCOMPARE(control(QStringLiteral("pr(0)"))->font().pointSizeF(), 12.0);
-    QCOMPARE(control(QStringLiteral("ll(0)"))->font().pointSizeF(), 12.0);
+    // A column's lines share one face: the long value narrows (and, too long
+    // even then, sizes down) its whole column alike; a column that fits keeps
+    // the card's own size.
+    QCOMPARE(control(QStringLiteral("pr(0)"))->font(), control(QStringLiteral("pr(1)"))->font());
+    QCOMPARE(control(QStringLiteral("ll(0)"))->font(), control(QStringLiteral("ll(1)"))->font());
+    QCOMPARE(control(QStringLiteral("l(0)"))->font().pointSizeF(), 12.0);
 }
 
 void ResultCardTest::clicks_data()
