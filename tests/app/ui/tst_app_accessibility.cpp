@@ -87,9 +87,11 @@ private slots:
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->close();
-        QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
-                                 QApplication::topLevelWidgets().cend(),
-                                 [](QWidget* w) { return w->isVisible(); }));
+        const auto anyVisible = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); });
+        };
+        QTRY_VERIFY(!anyVisible());
     }
 
     // The main window and every tool window open together; then the windows
