@@ -1,0 +1,86 @@
+# Install layout, desktop integration and the Debian package.
+#
+#   <prefix>/lib/torvane/torvane        the program
+#   <prefix>/lib/torvane/Data/...        its pictures, beside it
+#   <prefix>/bin/torvane                 a relative symbolic link to the program
+#   <prefix>/share/applications, share/metainfo, share/icons/hicolor
+#
+# The program finds its folder through /proc/self/exe, so starting it through
+# the link still finds the Data folder.
+
+set(TORVANE_APP_ID org.torvane.Torvane)
+# Date of the release named by the project version.
+set(TORVANE_RELEASE_DATE 2026-12-13)
+set(TORVANE_HOMEPAGE "https://torvane.example.org"
+    CACHE STRING "Home page named in the package and the AppStream metainfo")
+set(TORVANE_SCREENSHOT_URL "${TORVANE_HOMEPAGE}/docs/mainwindow.png"
+    CACHE STRING "Address of the main window's screenshot named in the AppStream metainfo")
+
+set(torvane_program_dir lib/torvane)
+set(torvane_packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+
+target_compile_definitions(torvane PRIVATE TORVANE_VERSION="${PROJECT_VERSION}")
+
+# The program and its Data folder.
+install(TARGETS torvane RUNTIME DESTINATION ${torvane_program_dir})
+install(DIRECTORY ${TORVANE_BIN_DIR}/Data DESTINATION ${torvane_program_dir})
+
+# The command on the search path.
+file(MAKE_DIRECTORY ${torvane_packaging_dir}/bin)
+file(CREATE_LINK ../${torvane_program_dir}/torvane ${torvane_packaging_dir}/bin/torvane SYMBOLIC)
+install(FILES ${torvane_packaging_dir}/bin/torvane DESTINATION bin)
+
+# The icon, drawn by the project's own program.
+add_executable(torvane_icongen ${CMAKE_SOURCE_DIR}/packaging/icon/main.cpp
+                               ${CMAKE_SOURCE_DIR}/packaging/icon/appicon.cpp
+                               ${CMAKE_SOURCE_DIR}/packaging/icon/appicon.h)
+target_link_libraries(torvane_icongen PRIVATE Qt6::Gui)
+set_target_properties(torvane_icongen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${torvane_packaging_dir})
+torvane_warnings(torvane_icongen)
+set(torvane_icon_stamp ${torvane_packaging_dir}/icons.stamp)
+add_custom_command(
+  OUTPUT ${torvane_icon_stamp}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${torvane_packaging_dir}/hicolor
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:torvane_icongen> ${torvane_packaging_dir}/hicolor ${TORVANE_APP_ID}
+  COMMAND ${CMAKE_COMMAND} -E touch ${torvane_icon_stamp}
+  DEPENDS torvane_icongen
+  COMMENT "Drawing the application icon")
+add_custom_target(torvane_icons ALL DEPENDS ${torvane_icon_stamp})
+install(DIRECTORY ${torvane_packaging_dir}/hicolor DESTINATION share/icons)
+
+# Desktop entry and AppStream metainfo.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/torvane.desktop.in
+               ${torvane_packaging_dir}/${TORVANE_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/torvane.metainfo.xml.in
+               ${torvane_packaging_dir}/${TORVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${torvane_packaging_dir}/${TORVANE_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${torvane_packaging_dir}/${TORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The Debian package: cpack -G DEB (scripts/package.sh builds and packs).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME torvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Torvane")
+set(CPACK_PACKAGE_CONTACT "Torvane maintainers <maintainers@torvane.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "geometry calculator and mathematics tools for school")
+# Lines of the long description as Debian shows them (under 80 columns).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Torvane is a desktop suite of small mathematics tools for school geometry"
+  "and algebra. Its geometry calculator computes the measures of plane and"
+  "solid figures from the sides, angles, radii or heights you type and tells"
+  "whether the values describe such a figure at all. It also holds a regular"
+  "polygon calculator, a formula viewer, a function grapher with an analysis"
+  "report, a pocket calculator, a text editor and a drawing board.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TORVANE_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The faces the program falls back to when its own fonts are absent, so
+# captions show whole (Latin, condensed Latin and Chinese).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-wqy-microhei, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and packs it as a Debian
+# package, then checks the installed layout, the desktop entry and metainfo,
+# the icon, the installed command (with no display, and a headless start that
+# writes nothing into the tree) and the package's control fields and files.
+# Usage: check-package.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+id=org.torvane.Torvane
+sizes=(16 24 32 48 64 128 256)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+arch=$(dpkg --print-architecture)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+check() { # <what> <command...>
+  local what=$1
+  shift
+  "$@" || fail "$what"
+}
+
+# Every file and link the tree holds below its prefix (relative to <root>).
+expected_files() { # <root>
+  {
+    echo "$1/bin/torvane"
+    echo "$1/lib/torvane/torvane"
+    (cd "$build/bin" && find Data -type f) | sed "s|^|$1/lib/torvane/|"
+    echo "$1/share/applications/$id.desktop"
+    echo "$1/share/metainfo/$id.metainfo.xml"
+    echo "$1/share/icons/hicolor/scalable/apps/$id.svg"
+    for n in "${sizes[@]}"; do echo "$1/share/icons/hicolor/${n}x${n}/apps/$id.png"; done
+  } | LC_ALL=C sort
+}
+
+echo "== install tree"
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+check "the installed files" diff -u <(expected_files usr) \
+  <(cd "$work" && find usr \( -type f -o -type l \) | LC_ALL=C sort)
+check "bin/torvane links to the program" test "$(readlink "$prefix/bin/torvane")" = ../lib/torvane/torvane
+check "the program is executable" test -x "$prefix/lib/torvane/torvane"
+check "the Data folder is the built one" diff -r "$build/bin/Data" "$prefix/lib/torvane/Data"
+for n in "${sizes[@]}"; do
+  check "${n}px icon" grep -q "PNG image data, $n x $n," \
+    <(file "$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png")
+done
+check "scalable icon" grep -q "SVG Scalable Vector Graphics image" \
+  <(file "$prefix/share/icons/hicolor/scalable/apps/$id.svg")
+
+echo "== desktop entry and metainfo"
+desktop=$prefix/share/applications/$id.desktop
+check "desktop-file-validate" desktop-file-validate "$desktop"
+check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+check "Exec starts the command" grep -qx "Exec=torvane" "$desktop"
+check "Icon names the icon" grep -qx "Icon=$id" "$desktop"
+check "Categories" grep -qx "Categories=Education;Math;" "$desktop"
+for key in Name Comment; do
+  check "$key in English" grep -q "^$key=" "$desktop"
+  check "$key in Chinese" grep -q "^$key\[zh_CN\]=" "$desktop"
+done
+check "metainfo release" grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
+
+echo "== installed command"
+out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/torvane" --version 2>&1) ||
+  fail "torvane --version exited with $?"
+check "torvane --version answers '$out'" test "$out" = "Torvane $version"
+# A headless start runs until stopped and writes nothing into the tree.
+before=$(find "$work" -printf '%p %s %T@\n' | LC_ALL=C sort)
+status=0
+(cd / && QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/torvane") || status=$?
+check "a headless start runs until stopped (exit status $status)" test "$status" = 124
+check "nothing is written into the tree at run time" \
+  diff <(echo "$before") <(find "$work" -printf '%p %s %T@\n' | LC_ALL=C sort)
+
+echo "== Debian package"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$work/package/torvane_${version}_${arch}.deb
+if [ ! -f "$deb" ]; then
+  fail "no package $(basename "$deb"): $(ls "$work/package")"
+else
+  field() { dpkg-deb -f "$deb" "$1"; }
+  check "Package" test "$(field Package)" = torvane
+  check "Version" test "$(field Version)" = "$version"
+  check "Architecture" test "$(field Architecture)" = "$arch"
+  check "Section" test "$(field Section)" = math
+  depends=$(field Depends)
+  depends_names=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ .*//')
+  for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+    fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-liberation2; do
+    check "Depends names $package: $depends" grep -qxF "$package" <<<"$depends_names"
+  done
+  check "no maintainer scripts" diff <(printf './control\n./md5sums\n') \
+    <(dpkg-deb --ctrl-tarfile "$deb" | tar -t | LC_ALL=C sort)
+  contents=$(dpkg-deb -c "$deb")
+  # "<mode> <owner> <size> <date> <time> <path>[ -> <target>]"; paths may hold spaces.
+  check "the package's files" diff -u <(expected_files ./usr) \
+    <(grep -v '^d' <<<"$contents" | sed -E 's/^(\S+\s+){5}//; s/ -> .*//' | LC_ALL=C sort)
+  check "owned by root" test -z "$(awk '$2 != "root/root"' <<<"$contents")"
+  check "the command links to the program" grep -q ' ./usr/bin/torvane -> ../lib/torvane/torvane$' <<<"$contents"
+  check "modes" test -z "$(awk '$1 != "drwxr-xr-x" && $1 != "-rw-r--r--" && $1 != "lrwxrwxrwx" &&
+    !($1 == "-rwxr-xr-x" && $NF == "./usr/lib/torvane/torvane")' <<<"$contents")"
+  dpkg-deb -x "$deb" "$work/unpacked"
+  check "the packed program is stripped" grep -q ", stripped" <(file "$work/unpacked/usr/lib/torvane/torvane")
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "The install tree and the package are as expected."
