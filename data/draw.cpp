@@ -28,11 +28,17 @@ void smooth(QPainter& p)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QImage canvas(int width, int height, const QColor& background)
+QImage canvas(int width, int height, const QColor& background, qreal ratio)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(background);
     return image;
+}
+
+QRectF area(const QImage& image)
+{
+    return QRectF(QPointF(0, 0), image.deviceIndependentSize());
 }
 
 void label(QPainter& p, const QPointF& centre, const QString& text, const QColor& colour, const QFont& font,

@@ -40,8 +40,13 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false, bool itali
 // Turns on antialiasing for shapes, text and scaled pictures.
 void smooth(QPainter& p);
 
-// An opaque image filled with one colour.
-QImage canvas(int width, int height, const QColor& background = Qt::white);
+// An opaque image of width × height logical pixels filled with one colour, with
+// `ratio` device pixels per logical pixel: a painter on it draws in logical
+// pixels, so one drawing routine makes the picture at any size.
+QImage canvas(int width, int height, const QColor& background = Qt::white, qreal ratio = 1);
+
+// The logical area of an image drawn at any ratio.
+QRectF area(const QImage& image);
 
 // Text centred on a point; a white halo keeps it legible over lines.
 void label(QPainter& p, const QPointF& centre, const QString& text, const QColor& colour, const QFont& font,

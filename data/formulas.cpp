@@ -233,11 +233,11 @@ bool drawFigures(QPainter& p, const QStringList& files, const QRectF& box)
 
 // Draws the sheet; returns false (with a message) when a text does not fit its panel or
 // a column runs past the bottom, so that a bad layout fails the build instead of shipping.
-bool drawSheet(const Sheet& sheet, QImage& out)
+bool drawSheet(const Sheet& sheet, QImage& out, qreal ratio)
 {
     QTextStream err(stderr);
     const int height = pixels(sheet.heightTwips);
-    out = canvas(sheetWidth, height);
+    out = canvas(sheetWidth, height, Qt::white, ratio);
     QPainter p(&out);
     smooth(p);
     bool fits = true;
@@ -293,10 +293,10 @@ bool drawSheet(const Sheet& sheet, QImage& out)
     }
     p.end();
 
-    // Nothing may show under the family list.
-    const QRgb plain = out.pixel(sheetWidth - 1, 0);
-    for (int y = 0; y < 30; ++y) {
-        for (int x = listLeft; x < sheetWidth; ++x) {
+    // Nothing may show under the family list (checked in device pixels).
+    const QRgb plain = out.pixel(out.width() - 1, 0);
+    for (int y = 0; y < qRound(30 * ratio); ++y) {
+        for (int x = qRound(listLeft * ratio); x < out.width(); ++x) {
             if (out.pixel(x, y) != plain) {
                 err << sheet.file << ": drawing under the family list at " << x << ", " << y << Qt::endl;
                 return false;
@@ -587,13 +587,13 @@ Sheet sphereSheet()
 
 } // namespace
 
-std::vector<Picture> formulaPictures()
+std::vector<Picture> formulaPictures(qreal ratio)
 {
     std::vector<Picture> pictures;
     for (const Sheet& sheet : {triangleSheet(), quadrilateralSheet(), circleSheet(), cuboidSheet(),
                                cylinderSheet(), coneSheet(), frustumSheet(), sphereSheet()}) {
         QImage image;
-        const bool fits = drawSheet(sheet, image);
+        const bool fits = drawSheet(sheet, image, ratio);
         pictures.push_back({QStringLiteral("Image/Formula for/") + sheet.file, image, fits});
     }
     return pictures;

@@ -14,26 +14,27 @@ namespace {
 // The result card's top strip, colour number 16764864.
 const QColor stripColour(192, 204, 255);
 
-QImage transparentCanvas(int width, int height)
+QImage transparentCanvas(int width, int height, qreal ratio)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     return image;
 }
 
 // A calm, light surface: a soft diagonal gradient, a faint grid and a few very pale
 // geometric outlines, so that dark and blue captions stay legible anywhere on it.
-QImage background()
+QImage background(qreal ratio)
 {
     const int w = pixels(9720), h = pixels(5895);
-    QImage image = canvas(w, h);
+    QImage image = canvas(w, h, Qt::white, ratio);
     QPainter p(&image);
     smooth(p);
     QLinearGradient wash(0, 0, w, h);
     wash.setColorAt(0, QColor(250, 252, 255));
     wash.setColorAt(0.55, QColor(240, 245, 253));
     wash.setColorAt(1, QColor(231, 238, 250));
-    p.fillRect(image.rect(), wash);
+    p.fillRect(area(image), wash);
 
     p.setPen(QPen(QColor(120, 150, 210, 22), 1));
     for (int x = 12; x < w; x += 24)
@@ -53,19 +54,19 @@ QImage background()
     QRadialGradient glow(QPointF(w * 0.45, h * 0.45), w * 0.45);
     glow.setColorAt(0, QColor(255, 255, 255, 110));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(area(image), glow);
     p.end();
     return image;
 }
 
 // A rounded button with a glossy two-tone face and a caption.
 QImage button(int w, int h, const QColor& top, const QColor& bottom, const QString& caption,
-              const QColor& captionColour, void (*icon)(QPainter&, const QRectF&) = nullptr)
+              const QColor& captionColour, qreal ratio, void (*icon)(QPainter&, const QRectF&) = nullptr)
 {
-    QImage image = transparentCanvas(w, h);
+    QImage image = transparentCanvas(w, h, ratio);
     QPainter p(&image);
     smooth(p);
-    const QRectF body = QRectF(image.rect()).adjusted(1, 1, -1, -1.5);
+    const QRectF body = area(image).adjusted(1, 1, -1, -1.5);
     const qreal radius = 7;
 
     // Drop shadow.
@@ -118,26 +119,26 @@ void eraserIcon(QPainter& p, const QRectF& box)
     p.restore();
 }
 
-QImage calculateButton()
+QImage calculateButton(qreal ratio)
 {
     return button(pixels(2005), pixels(390), QColor(78, 128, 226), QColor(40, 86, 182),
-                  QStringLiteral("Calculate"), Qt::white, equalsIcon);
+                  QStringLiteral("Calculate"), Qt::white, ratio, equalsIcon);
 }
 
-QImage clearButton()
+QImage clearButton(qreal ratio)
 {
     return button(pixels(1470), pixels(390), QColor(250, 250, 252), QColor(220, 224, 234),
-                  QStringLiteral("Clear"), QColor(150, 40, 30), eraserIcon);
+                  QStringLiteral("Clear"), QColor(150, 40, 30), ratio, eraserIcon);
 }
 
 // A small camera on a rounded key, sitting on the card's strip.
-QImage catchButton()
+QImage catchButton(qreal ratio)
 {
     const int w = pixels(510), h = pixels(405);
-    QImage image = canvas(w, h, stripColour);
+    QImage image = canvas(w, h, stripColour, ratio);
     QPainter p(&image);
     smooth(p);
-    const QRectF key = QRectF(image.rect()).adjusted(2, 2, -2, -3);
+    const QRectF key = area(image).adjusted(2, 2, -2, -3);
     QLinearGradient face(key.topLeft(), key.bottomLeft());
     face.setColorAt(0, QColor(255, 255, 255));
     face.setColorAt(1, QColor(222, 228, 252));
@@ -166,10 +167,10 @@ QImage catchButton()
 
 // The card's banner: the name beside a small emblem. The picture box sits 8 px above the
 // strip, so the visible part is the lower 25 px and everything is centred there.
-QImage banner()
+QImage banner(qreal ratio)
 {
     const int w = pixels(2775), h = pixels(495);
-    QImage image = canvas(w, h, stripColour);
+    QImage image = canvas(w, h, stripColour, ratio);
     QPainter p(&image);
     smooth(p);
     const qreal hiddenTop = 120.0 / 15;
@@ -198,14 +199,14 @@ QImage banner()
 
 } // namespace
 
-std::vector<Picture> framePictures()
+std::vector<Picture> framePictures(qreal ratio)
 {
     return {
-        {QStringLiteral("Image/LoadPicture.jpg"), background()},
-        {QStringLiteral("Image/Button/calc.png"), calculateButton()},
-        {QStringLiteral("Image/Button/cleara.png"), clearButton()},
-        {QStringLiteral("Image/Button/catch.png"), catchButton()},
-        {QStringLiteral("Image/Button/banner.png"), banner()},
+        {QStringLiteral("Image/LoadPicture.jpg"), background(ratio)},
+        {QStringLiteral("Image/Button/calc.png"), calculateButton(ratio)},
+        {QStringLiteral("Image/Button/cleara.png"), clearButton(ratio)},
+        {QStringLiteral("Image/Button/catch.png"), catchButton(ratio)},
+        {QStringLiteral("Image/Button/banner.png"), banner(ratio)},
     };
 }
 

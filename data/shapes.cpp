@@ -430,11 +430,11 @@ bool drawShape(QPainter& p, const QString& file)
     return false;
 }
 
-std::vector<Picture> shapePictures()
+std::vector<Picture> shapePictures(qreal ratio)
 {
     std::vector<Picture> pictures;
     for (const Figure& figure : figures) {
-        QImage image = canvas(figureWidth, figureHeight);
+        QImage image = canvas(figureWidth, figureHeight, Qt::white, ratio);
         QPainter p(&image);
         smooth(p);
         figure.draw(p);

@@ -23,7 +23,7 @@ AboutScreen::AboutScreen(AboutKind kind, QWidget* parent)
     const QSize size(core::twips(5655), core::twips(4455));
     setFixedSize(size);
     core::setBackground(this, core::colours::white);
-    picture_ = QPixmap(QStringLiteral(":/art/") + aboutPictureFile(kind));
+    picture_ = artPicture(aboutPictureFile(kind), devicePixelRatioF());
 
     // The frame line around the edge.
     auto* frame = new QFrame(this);

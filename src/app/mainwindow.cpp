@@ -200,7 +200,8 @@ void MainWindow::load()
 
 void MainWindow::loadBackground()
 {
-    if (const auto picture = core::loadDataPicture(QStringLiteral("\\Data\\Image\\LoadPicture.jpg")))
+    if (const auto picture = core::loadDataPicture(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"),
+                                                   client_->devicePixelRatioF()))
         setBackgroundPicture(*picture);
 }
 

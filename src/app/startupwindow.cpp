@@ -22,8 +22,10 @@ StartupWindow::StartupWindow(QWidget* parent)
     setFixedSize(size);
 
     core::setBackground(this, core::colours::white);
+    // The mask comes from the picture at its own size, in the window's pixels;
+    // what is painted is the sharper companion on a high-density screen.
     const QImage picture(QStringLiteral(":/art/") + startupPictureFile());
-    picture_ = QPixmap::fromImage(picture);
+    picture_ = artPicture(startupPictureFile(), devicePixelRatioF());
     // White (255, 255, 255) is the colour key: those parts are see-through.
     if (!picture.isNull())
         setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));

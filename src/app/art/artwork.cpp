@@ -3,6 +3,7 @@
 #include "core/logic/colornumber.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
+#include "core/ui/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -51,15 +52,16 @@ void drawFigures(QPainter& painter, const QRectF& area)
 
 } // namespace
 
-QImage startupPicture(const QSize& size)
+QImage startupPicture(const QSize& size, qreal ratio)
 {
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture(size * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const QRectF card = QRectF(picture.rect()).adjusted(18, 18, -18, -18);
+    const QRectF card = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(18, 18, -18, -18);
     QPainterPath outline;
     outline.addRoundedRect(card, 28, 28);
     QLinearGradient fill(card.topLeft(), card.bottomRight());
@@ -86,7 +88,7 @@ QImage startupPicture(const QSize& size)
     return picture;
 }
 
-QImage aboutPicture(AboutKind kind, const QSize& size)
+QImage aboutPicture(AboutKind kind, const QSize& size, qreal ratio)
 {
     struct Text {
         const char* product;
@@ -100,7 +102,8 @@ QImage aboutPicture(AboutKind kind, const QSize& size)
     };
     const Text& text = texts[int(kind)];
 
-    QImage picture(size, QImage::Format_RGB32);
+    QImage picture(size * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -130,6 +133,19 @@ QImage aboutPicture(AboutKind kind, const QSize& size)
     painter.drawText(QRectF(0, 0, size.width(), size.height() - 14), Qt::AlignHCenter | Qt::AlignBottom,
                      QStringLiteral("Click or press a key to close"));
     return picture;
+}
+
+QPixmap artPicture(const QString& file, qreal devicePixelRatio)
+{
+    const QString prefix = QStringLiteral(":/art/");
+    if (devicePixelRatio > 1) {
+        QImage sharp(prefix + core::doubleSizeName(file));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return QPixmap::fromImage(sharp);
+        }
+    }
+    return QPixmap::fromImage(QImage(prefix + file));
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 // program as resources (":/art/..."), so they exist without the Data folder
 // and the start-up window shows without drawing anything.
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace app {
@@ -15,6 +16,8 @@ inline constexpr QSize startupPictureSize{434, 342};
 inline constexpr QSize aboutPictureSize{377, 297};
 
 // File names of the pictures, in the generated folder and under ":/art/".
+// Each has a companion drawn at twice the size for high-density screens,
+// named by core::doubleSizeName ("startup@2x.png").
 inline QString startupPictureFile()
 {
     return QStringLiteral("startup.png");
@@ -25,8 +28,15 @@ inline QString aboutPictureFile(AboutKind kind)
     return QString::fromLatin1(names[int(kind)]);
 }
 
+// The pictures at `size` logical pixels, drawn with `ratio` device pixels per
+// logical pixel (the image is size × ratio and carries that ratio).
 // The start-up picture; its pure white parts are meant to be see-through.
-QImage startupPicture(const QSize& size);
-QImage aboutPicture(AboutKind kind, const QSize& size);
+QImage startupPicture(const QSize& size, qreal ratio = 1);
+QImage aboutPicture(AboutKind kind, const QSize& size, qreal ratio = 1);
+
+// The built-in picture ":/art/<file>" for a screen of the given pixel ratio:
+// above 1 the companion drawn at twice the size, which covers the same
+// logical size; a null picture when it is missing.
+QPixmap artPicture(const QString& file, qreal devicePixelRatio);
 
 } // namespace app

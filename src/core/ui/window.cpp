@@ -36,7 +36,8 @@ void keepOnScreen(QWidget* window)
 
 bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word, PictureFit fit)
 {
-    const auto image = loadDataPicture(relativePicture);
+    const qreal ratio = button->devicePixelRatioF();
+    const auto image = loadDataPicture(relativePicture, ratio);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(word);
     button->setAlignment(Qt::AlignCenter);
@@ -48,8 +49,10 @@ bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const 
         button->setPixmap(QPixmap::fromImage(*image));
         button->setScaledContents(true);
     } else {
-        button->setPixmap(
-            QPixmap::fromImage(image->scaled(button->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        // Scaled for the screen's pixels, so a sharper picture stays sharp.
+        QImage fitted = image->scaled(button->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(ratio);
+        button->setPixmap(QPixmap::fromImage(fitted));
     }
     return true;
 }

@@ -24,8 +24,9 @@ void keepOnScreen(QWidget* window);
 // inside it with its proportions kept (the button must be sized first).
 enum class PictureFit { Stretch, KeepAspect };
 
-// A label used as a button showing a picture from the Data folder; its word
-// stands in when the picture is missing. Has the accessible name `word`.
+// A label used as a button showing a picture from the Data folder (its
+// companion drawn at twice the size on a screen whose pixel ratio is above 1);
+// its word stands in when the picture is missing. Has the accessible name `word`.
 ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
                               const QString& word, PictureFit fit = PictureFit::Stretch);
 // Shows the picture (or the word) on an existing picture button; false when

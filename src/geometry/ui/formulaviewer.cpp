@@ -52,7 +52,7 @@ void FormulaViewer::chooseEntry(int index)
         return;
     const FormulaEntry& entry = formulaTable()[std::size_t(index)];
     // A sheet that cannot be read leaves the previous one in place.
-    if (const auto picture = core::loadDataPicture(entry.picture))
+    if (const auto picture = core::loadDataPicture(entry.picture, devicePixelRatioF()))
         background_ = *picture;
     resize(width(), core::twips(entry.height));
     // A taller sheet may reach past the screen's bottom: the viewer moves up.

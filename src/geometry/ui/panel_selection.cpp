@@ -199,12 +199,16 @@ void GeometryPanel::showMethodList(int familyIndex, int kind)
 void GeometryPanel::showPicture(int familyIndex, int kind)
 {
     // A picture that cannot be read leaves the previous one in place.
-    const auto picture = core::loadDataPicture(picturePath(familyIndex, kind));
+    const auto picture = core::loadDataPicture(picturePath(familyIndex, kind), c_->pic->devicePixelRatioF());
     if (!picture)
         return;
     QImage image = *picture;
-    if (image.width() > c_->pic->width() || image.height() > c_->pic->height())
-        image = image.scaled(c_->pic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSizeF shown = image.deviceIndependentSize();
+    if (shown.width() > c_->pic->width() || shown.height() > c_->pic->height()) {
+        const qreal ratio = image.devicePixelRatio();
+        image = image.scaled(c_->pic->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+    }
     c_->pic->setPixmap(QPixmap::fromImage(image));
 }
 

@@ -75,7 +75,7 @@ void fitColumn(const QList<QWidget*>& lines, double pointSize)
 void showPicture(QLabel* label, const QString& relativeName)
 {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (const auto image = core::loadDataPicture(relativeName))
+    if (const auto image = core::loadDataPicture(relativeName, label->devicePixelRatioF()))
         label->setPixmap(QPixmap::fromImage(*image));
 }
 
