@@ -80,8 +80,8 @@ bool fillUp(const QString& path)
 
 QList<SaveFault> saveFaults()
 {
-    return {SaveFault::ReadOnlyFile, SaveFault::ReadOnlyFolder, SaveFault::FullFileSystem,
-            SaveFault::FolderInTheWay};
+    return {SaveFault::ReadOnlyFile, SaveFault::MarkedReadOnly, SaveFault::ReadOnlyFolder,
+            SaveFault::FullFileSystem, SaveFault::FolderInTheWay};
 }
 
 const char* faultName(SaveFault fault)
@@ -89,6 +89,8 @@ const char* faultName(SaveFault fault)
     switch (fault) {
     case SaveFault::ReadOnlyFile:
         return "read-only file";
+    case SaveFault::MarkedReadOnly:
+        return "file marked read-only";
     case SaveFault::ReadOnlyFolder:
         return "read-only folder";
     case SaveFault::FullFileSystem:
@@ -125,7 +127,8 @@ bool FaultySite::make(const QByteArray& oldBytes)
     const QString path = target();
     const QByteArray pathName = QFile::encodeName(path);
 
-    const bool mounting = administrator() && fault_ != SaveFault::FolderInTheWay;
+    const bool mounting =
+        administrator() && fault_ != SaveFault::FolderInTheWay && fault_ != SaveFault::MarkedReadOnly;
     if (mounting) {
         ownMountNamespace();
     } else if (fault_ == SaveFault::FullFileSystem) {
@@ -165,6 +168,11 @@ bool FaultySite::make(const QByteArray& oldBytes)
         }
         if (QFile probe(path); probe.open(QIODevice::Append))
             return fail(QStringLiteral("this user writes %1 all the same").arg(path), true);
+        break;
+    case SaveFault::MarkedReadOnly:
+        if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
+            return fail(QStringLiteral("cannot make %1 read-only").arg(path));
+        unlocked_ << path;
         break;
     case SaveFault::ReadOnlyFolder:
         if (mounting) {

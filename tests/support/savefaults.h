@@ -19,7 +19,9 @@
 
 namespace testsupport {
 
-enum class SaveFault { ReadOnlyFile, ReadOnlyFolder, FullFileSystem, FolderInTheWay };
+// MarkedReadOnly is a file whose write permissions are all off, for every
+// user: the administrator, whom the system lets write it, must keep it too.
+enum class SaveFault { ReadOnlyFile, MarkedReadOnly, ReadOnlyFolder, FullFileSystem, FolderInTheWay };
 
 // Every fault, in a fixed order, and its name for a data row.
 QList<SaveFault> saveFaults();

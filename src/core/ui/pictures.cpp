@@ -225,6 +225,13 @@ bool savePicture(const QImage& picture, const QString& path)
     if (!opaque.save(&buffer, format, format[0] == 'J' ? 95 : -1))
         return false;
 
+    // A file marked read-only keeps its contents, also for a user (such as
+    // the administrator) whom the system would let write it.
+    const QFileInfo target(path);
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (target.isFile() && !(target.permissions() & writeBits))
+        return false;
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

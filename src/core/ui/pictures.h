@@ -37,6 +37,7 @@ QString doubleSizeName(const QString& name);
 std::optional<QImage> loadDataPicture(const QString& relativeName, qreal devicePixelRatio);
 
 // Writes the picture atomically; a failure leaves any existing file untouched.
+// A file whose write permissions are all off is never written over.
 bool savePicture(const QImage& picture, const QString& path);
 
 } // namespace core

@@ -144,7 +144,7 @@ void EditorFaultsTest::failedSaveKeepsFileAndDocument_data()
         if (fault != SaveFault::FolderInTheWay)
             QTest::addRow("%s, save", name) << fault << QStringLiteral("save");
         QTest::addRow("%s, save as", name) << fault << QStringLiteral("save as");
-        if (fault != SaveFault::ReadOnlyFile)
+        if (testsupport::faultsTheFolder(fault) || fault == SaveFault::FolderInTheWay)
             QTest::addRow("%s, first save", name) << fault << QStringLiteral("first save");
     }
 }
