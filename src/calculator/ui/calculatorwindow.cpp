@@ -50,19 +50,6 @@ qint32 keyColour(int column)
     return core::colours::white;
 }
 
-// The face narrowed just enough for the caption to show whole on its key
-// (the stand-in faces run wider than the named ones).
-QFont fitted(QFont font, const QString& caption, int keyWidth)
-{
-    constexpr int margin = 4;
-    constexpr int narrowest = 50; // percent
-    const int needed = QFontMetrics(font).horizontalAdvance(caption);
-    const int available = keyWidth - margin;
-    if (needed > available)
-        font.setStretch(std::max(narrowest, 100 * available / needed));
-    return font;
-}
-
 // A double click selects the whole text (a number is one word), ready to be
 // dragged out.
 class DisplayBox : public QLineEdit {
@@ -146,6 +133,7 @@ void CalculatorWindow::createKeys(QWidget* client)
 {
     const QFont keyFont = core::font(core::segoeSemibold, 9, true);
     const QFont smallKeyFont = core::font(core::segoeSemibold, 6, true);
+    std::array<QList<QWidget*>, columnLefts.size()> columns;
     for (const KeyDefinition& key : keypad()) {
         auto* button = new QPushButton(QString::fromUtf16(key.caption), client);
         button->setObjectName(QString::fromUtf16(key.name));
@@ -157,10 +145,14 @@ void CalculatorWindow::createKeys(QWidget* client)
         const int top = rowTops[size_t(key.row)];
         const int bottom = rowTops[size_t(key.row + key.rowSpan - 1)] + keyHeight;
         core::place(button, columnLefts[size_t(key.column)], top, width, bottom - top);
-        button->setFont(fitted(key.column == lastColumn && key.row == 1 ? smallKeyFont : keyFont,
-                               button->text(), button->width()));
+        button->setFont(key.column == lastColumn && key.row == 1 ? smallKeyFont : keyFont);
+        columns[size_t(key.column)].append(button);
         connect(button, &QPushButton::clicked, this, [this, &key] { press(key); });
     }
+    // Each column of keys in one face, narrowed where a caption would be cut
+    // (the stand-in faces run wider than the named ones).
+    for (const QList<QWidget*>& column : columns)
+        core::narrowToFit(column);
 }
 
 void CalculatorWindow::createActions()

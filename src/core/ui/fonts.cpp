@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,6 +160,28 @@ bool buttonShowsWhole(const QAbstractButton* button, const QFont& font)
     return fits(needed, box.size());
 }
 
+// A frame's title inside the frame, where the style puts it.
+bool titleShowsWhole(const QGroupBox* frame, const QFont& font)
+{
+    if (frame->title().isEmpty())
+        return true;
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.rect = frame->rect();
+    option.text = frame->title();
+    option.fontMetrics = QFontMetrics(font, frame);
+    option.textAlignment = frame->alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (frame->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (frame->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    const QRect title =
+        frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    return frame->rect().contains(title);
+}
+
 // The entries of a closed drop-down list, each as it would stand in the box.
 QStringList cutEntries(const QComboBox* list, const QFont& font)
 {
@@ -212,6 +235,8 @@ QStringList cutTexts(const QWidget* control, const QFont& font)
         return buttonShowsWhole(button, font) ? QStringList() : QStringList(button->text());
     if (const auto* list = qobject_cast<const QComboBox*>(control))
         return cutEntries(list, font);
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+        return titleShowsWhole(frame, font) ? QStringList() : QStringList(frame->title());
     if (const auto* list = qobject_cast<const QListWidget*>(control))
         return cutListEntries(list, font);
     return {};

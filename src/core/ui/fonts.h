@@ -45,8 +45,8 @@ QFont narrowed(QFont font, int stretch);
 // What `control` shows that would be cut were it drawn in `font`: a label's
 // caption (laid out as the label lays it out: box, margin, indent, alignment,
 // word wrap, a click label's lines), a button's, check box's or option's
-// caption, the entries of a closed drop-down list, the entries of a list box
-// that cannot scroll sideways. Empty when everything shows whole.
+// caption, a frame's title, the entries of a closed drop-down list, the
+// entries of a list box that cannot scroll sideways. Empty when everything shows whole.
 QStringList cutTexts(const QWidget* control, const QFont& font);
 QStringList cutTexts(const QWidget* control);
 

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -93,7 +94,8 @@ private:
             if (control != window && !control->isVisibleTo(window))
                 continue;
             if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control) &&
-                !qobject_cast<QComboBox*>(control) && !qobject_cast<QListWidget*>(control))
+                !qobject_cast<QComboBox*>(control) && !qobject_cast<QListWidget*>(control) &&
+                !qobject_cast<QGroupBox*>(control))
                 continue;
             // The format dialog lists the names of the machine's fonts, not
             // captions of the program; its open list shows them whole.
