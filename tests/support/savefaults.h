@@ -1,7 +1,7 @@
 #pragma once
 // Places where a save has to fail, for the tests of every window that saves:
-// a read-only file, a read-only folder, a full file system, and a folder
-// standing at the file's name. Each place holds an old file whose bytes the
+// a read-only file, a file marked read-only, a read-only folder, a full file
+// system, and a folder standing at the file's name. Each place holds an old file whose bytes the
 // test checks afterwards.
 //
 // The administrator writes through permission bits, so for that user the
