@@ -38,7 +38,8 @@ namespace {
 
 // Set in the child: the walk runs instead of the tests.
 constexpr char walkVariable[] = "TORVANE_CAPTIONS_WALK";
-// Optional, in the child: a folder for pictures of the main window.
+// Optional, in the child: a folder for a picture of every window in every
+// state walked.
 constexpr char shotsVariable[] = "TORVANE_CAPTIONS_SHOTS";
 
 // ---- The child: walk the windows ----
@@ -88,6 +89,12 @@ private:
 
     void checkShown(QWidget* window, const QString& state)
     {
+        if (const QString shots = qEnvironmentVariable(shotsVariable); !shots.isEmpty()) {
+            static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9]+"));
+            const QString name =
+                QString(window->objectName() + QLatin1Char(' ') + state).replace(unsafe, QStringLiteral("_"));
+            window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+        }
         QList<QWidget*> controls = window->findChildren<QWidget*>();
         controls.prepend(window);
         for (QWidget* control : controls) {
@@ -139,7 +146,6 @@ void walkMainWindow(Walk& walk)
     app::MainWindow window(tools);
     window.load();
     window.show();
-    const QString shots = qEnvironmentVariable(shotsVariable);
     for (const geometry::FamilyRow& family : geometry::catalogue()) {
         QTest::mouseClick(child<QLabel>(&window, family.launcher), Qt::LeftButton);
         auto* kinds = child<QComboBox>(&window, family.familyList);
@@ -151,11 +157,6 @@ void walkMainWindow(Walk& walk)
                 methods->setCurrentIndex(m);
                 const QString state = kind.entry + QStringLiteral(" / ") + kind.methods[size_t(m)].entry;
                 walk.check(&window, state);
-                if (!shots.isEmpty())
-                    window.grab().save(QDir(shots).filePath(
-                        QString(state).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                               QStringLiteral("_")) +
-                        QStringLiteral(".png")));
             }
         }
     }
