@@ -19,7 +19,7 @@ set(TORVANE_SCREENSHOT_URL "${TORVANE_HOMEPAGE}/docs/mainwindow.png"
 set(torvane_program_dir lib/torvane)
 set(torvane_packaging_dir ${CMAKE_BINARY_DIR}/packaging)
 
-target_compile_definitions(torvane PRIVATE TORVANE_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(torvane PRIVATE TORVANE_VERSION="${PROJECT_VERSION}" TORVANE_APP_ID="${TORVANE_APP_ID}")
 
 # The program and its Data folder.
 install(TARGETS torvane RUNTIME DESTINATION ${torvane_program_dir})

@@ -88,6 +88,8 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Torvane"));
+    // Lets the desktop match the windows with the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TORVANE_APP_ID));
     app::Suite suite;
     suite.start();
     return QApplication::exec();
