@@ -137,16 +137,16 @@ std::optional<QImage> loadPicture(const QString& path, const PictureLimits& limi
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || file.size() <= 0)
         return std::nullopt;
 
+    // The whole file is read at once (a mapped file cut short by another
+    // program while it is decoded would end the program). No picture within
+    // the limits takes more bytes than its pixels at four bytes each.
     const qint64 size = file.size();
-    QByteArray copy;
-    const uchar* data = file.map(0, size);
-    if (!data) {
-        copy = file.readAll();
-        if (copy.size() != size)
-            return std::nullopt;
-        data = reinterpret_cast<const uchar*>(copy.constData());
-    }
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), size);
+    if (size > limits.maxPixels * 4 + (1 << 20))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != size)
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
 

@@ -9,7 +9,8 @@
 namespace core {
 
 // How large a picture the loader accepts. A file whose header claims more is
-// refused before anything is decoded.
+// refused before anything is decoded, and so is a file of more bytes than
+// maxPixels pixels at four bytes each could need.
 struct PictureLimits {
     int maxSide = 20000;           // pixels along either side
     qint64 maxPixels = 50'000'000; // width × height (a 48-megapixel photo fits)
