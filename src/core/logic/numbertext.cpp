@@ -181,11 +181,26 @@ template <class T> QString formatNumber(T value, int significantDigits, int plai
     for (char c : scientific.substr(0, ePosition))
         if (c >= '0' && c <= '9')
             digits += c;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
     int exponent = 0;
     std::from_chars(scientific.data() + ePosition + 1 + (scientific[ePosition + 1] == '+'),
                     scientific.data() + scientific.size(), exponent);
+    // Next to the largest number, rounding up can give a text beyond the range
+    // of a number, which would not read back; such a value is rounded toward
+    // zero instead (one unit less in the last digit).
+    T readBack{};
+    if (exponent > 0 &&
+        std::from_chars(scientific.data(), scientific.data() + scientific.size(), readBack).ec ==
+            std::errc::result_out_of_range) {
+        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+            if (*digit != '0') {
+                --*digit;
+                break;
+            }
+            *digit = '9';
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string text = negative ? "-" : "";
     if (exponent >= -4 && exponent < plainLimit) {

@@ -78,14 +78,19 @@ TextEdit joinLines(QStringView text)
     return edit;
 }
 
+// The copy is converted as a const string: Qt's in-place conversion of a
+// temporary turns a lone high surrogate at the end into U+FFFD when the text
+// grows ("ß" -> "SS"), and a character without case must stay.
 TextEdit upperCase(QStringView selected, Selection selection)
 {
-    return replaceSelection(selection, selected.toString().toUpper());
+    const QString text = selected.toString();
+    return replaceSelection(selection, text.toUpper());
 }
 
 TextEdit lowerCase(QStringView selected, Selection selection)
 {
-    return replaceSelection(selection, selected.toString().toLower());
+    const QString text = selected.toString();
+    return replaceSelection(selection, text.toLower());
 }
 
 TextEdit removeBlanks(BlankRemoval which, QStringView selected, Selection selection)

@@ -258,7 +258,10 @@ void NumberTextTest::numberText_data()
     QTest::newRow("rounding carries up to exponent 15") << std::nextafter(1e15, 0.0) << "1E+15";
     QTest::newRow("negative exponent form") << -1.5e-7 << "-1.5E-07";
     QTest::newRow("three exponent digits") << 1e100 << "1E+100";
-    QTest::newRow("largest number") << std::numeric_limits<double>::max() << "1.79769313486232E+308";
+    // Rounded up it would read beyond the range of a number, so it is rounded toward zero.
+    QTest::newRow("largest number") << std::numeric_limits<double>::max() << "1.79769313486231E+308";
+    QTest::newRow("largest negative number")
+        << -std::numeric_limits<double>::max() << "-1.79769313486231E+308";
     QTest::newRow("smallest positive number")
         << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
 }

@@ -1,0 +1,71 @@
+// The calculator engine over any sequence of keys and pastes.
+//   - the display and the operands only ever hold a number as typed or as
+//     number text (digits, ".", "-", "E", "+"), "Error" or what Back space
+//     leaves of it, never "inf"/"nan";
+//   - a function key shows a number text (at most 22 characters) or "Error",
+//     or leaves the display as it was;
+//   - Copy gives the display; the pending operator is one of + - * /.
+#include "calculator/logic/engine.h"
+#include "calculator/logic/keypad.h"
+#include "fuzzinput.h"
+
+namespace {
+
+using namespace calculator;
+
+// Digits and number-text characters, after what Back space leaves of "Error"
+// ("Erro", then digits typed after it).
+bool numberLike(const QString& text)
+{
+    qsizetype from = 0;
+    while (from < text.size() && from < errorText.size() && text[from] == errorText[from])
+        ++from;
+    for (QChar c : QStringView(text).sliced(from))
+        if (!(c.isDigit() && c.unicode() < 0x80) && c != u'.' && c != u'-' && c != u'E' && c != u'+')
+            return false;
+    return true;
+}
+
+void check(const Engine& engine)
+{
+    const QString state = engine.display() + QLatin1String(" | ") + engine.firstoperand() +
+                          QLatin1String(" | ") + engine.secondoperand() + QLatin1String(" | ") +
+                          engine.processLine();
+    for (const QString& text : {engine.display(), engine.firstoperand(), engine.secondoperand()}) {
+        FUZZ_CHECK(numberLike(text), state);
+        FUZZ_CHECK(!fuzz::showsNonNumber(text), state);
+    }
+    FUZZ_CHECK(!fuzz::showsNonNumber(engine.processLine()), state);
+    FUZZ_CHECK(engine.copy() == engine.display(), state);
+    const QString& op = engine.pendingoperator();
+    FUZZ_CHECK(op.isEmpty() || op == u"+" || op == u"-" || op == u"*" || op == u"/", op);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Input input(data, size);
+    const auto keys = keypad();
+    const options::AngleUnit unit = options::AngleUnit(input.below(3));
+    Engine engine;
+    for (int step = 0; step < 32 && !input.empty(); ++step) {
+        const int choice = input.below(int(keys.size()) + 1);
+        if (choice == int(keys.size())) {
+            engine.paste(input.text());
+        } else {
+            const KeyDefinition& key = keys[size_t(choice)];
+            const QString before = engine.display();
+            key.press(engine, unit);
+            const QStringView name(key.name);
+            const bool functionKey = name == u"d2" || name == u"d3" || name == u"cmdsqr" || name == u"dx" ||
+                                     name == u"cmdt" || name == u"cmdsin" || name == u"cmdcos" ||
+                                     name == u"cmdtan";
+            if (functionKey && engine.display() != before)
+                FUZZ_CHECK(engine.display() == errorText || engine.display().size() <= 22,
+                           name.toString() + QLatin1Char(' ') + engine.display());
+        }
+        check(engine);
+    }
+    return 0;
+}
