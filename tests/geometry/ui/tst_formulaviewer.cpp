@@ -130,12 +130,15 @@ void FormulaViewerTest::choosingAnEntrySetsTheHeight()
     QCOMPARE(combotype()->currentText(), entry);
     QCOMPARE(viewer_->height(), core::twips(height));
     QCOMPARE(viewer_->width(), core::twips(14325));
-    // Moved, never shrunk, only as far as keeps it on the screen.
+    // Never shrunk; moved up only as far as keeps it on the screen (a taller
+    // sheet on the way may have moved it already).
     const QRect area = viewer_->screen()->availableGeometry();
-    QCOMPARE(viewer_->pos(), core::keptInside(QRect(topLeft, viewer_->size()), area));
-    QVERIFY(area.contains(viewer_->frameGeometry().topLeft()));
-    if (viewer_->height() <= area.height())
-        QVERIFY(area.contains(viewer_->frameGeometry()));
+    QCOMPARE(core::keptInside(viewer_->frameGeometry(), area), viewer_->pos());
+    QCOMPARE(viewer_->x(), topLeft.x());
+    QVERIFY(viewer_->y() <= topLeft.y());
+    if (index == 1)
+        QCOMPARE(viewer_->frameGeometry().bottom(),
+                 std::min(area.bottom(), topLeft.y() + viewer_->height() - 1));
 
     // Back to the first entry restores the design height.
     choose(0);
