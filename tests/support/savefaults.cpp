@@ -1,5 +1,7 @@
 #include "savefaults.h"
 
+#include <QTest>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +106,17 @@ const char* faultName(SaveFault fault)
 bool faultsTheFolder(SaveFault fault)
 {
     return fault == SaveFault::ReadOnlyFolder || fault == SaveFault::FullFileSystem;
+}
+
+void addSaveFaultRows()
+{
+    QTest::addColumn<SaveFault>("fault");
+    QTest::addColumn<bool>("fresh");
+    for (const SaveFault fault : saveFaults()) {
+        QTest::addRow("%s", faultName(fault)) << fault << false;
+        if (faultsTheFolder(fault))
+            QTest::addRow("%s, new name", faultName(fault)) << fault << true;
+    }
 }
 
 FaultySite::FaultySite(SaveFault fault, const QString& base, const QString& name, const QByteArray& oldBytes)

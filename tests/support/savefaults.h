@@ -29,6 +29,10 @@ const char* faultName(SaveFault fault);
 // Whether the fault is in the folder (a new name there fails too) rather
 // than at the one name.
 bool faultsTheFolder(SaveFault fault);
+// The rows of a save test under faults: columns "fault" and "fresh" (a new
+// name rather than the old file), a row per fault and, where the fault is in
+// the folder, one more with a new name.
+void addSaveFaultRows();
 
 class FaultySite {
 public:

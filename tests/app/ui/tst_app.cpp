@@ -9,6 +9,7 @@
 #include "core/ui/colors.h"
 #include "options/ui/optionsdialog.h"
 #include "palette/ui/palettewindow.h"
+#include "support_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,16 +26,9 @@
 #include <QtTest>
 
 using namespace app;
+using apptest::topLevel;
 
 namespace {
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 int visibleCount(const QString& name)
 {
@@ -52,13 +46,7 @@ private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
     void cleanup()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->close();
-        const auto anyVisible = [] {
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); });
-        };
-        QTRY_VERIFY(!anyVisible());
+        QVERIFY(apptest::closeAll());
         core::setProgramFolderForTesting({});
     }
 

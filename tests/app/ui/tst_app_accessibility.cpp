@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/toolwindows.h"
 #include "core/ui/clicklabel.h"
+#include "support_windows.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -16,16 +17,9 @@
 #include <QtTest>
 
 using namespace app;
+using apptest::topLevel;
 
 namespace {
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 // Roles a user acts on by clicking or typing.
 bool actedOn(QAccessible::Role role)
@@ -83,16 +77,7 @@ class AppAccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->close();
-        const auto anyVisible = [] {
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); });
-        };
-        QTRY_VERIFY(!anyVisible());
-    }
+    void cleanup() { QVERIFY(apptest::closeAll()); }
 
     // The main window and every tool window open together; then the windows
     // that only open from another (card, formula viewer, options, the

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/suite.h"
 #include "app/toolwindows.h"
+#include "support_windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,16 +13,9 @@
 #include <QtTest>
 
 using namespace app;
+using apptest::topLevel;
 
 namespace {
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 
 QString focusName(QWidget* window)
 {
@@ -42,16 +36,7 @@ class AppKeyboardTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { QApplication::setQuitOnLastWindowClosed(false); }
-    void cleanup()
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->close();
-        const auto anyVisible = [] {
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); });
-        };
-        QTRY_VERIFY(!anyVisible());
-    }
+    void cleanup() { QVERIFY(apptest::closeAll()); }
 
     void typingRightAfterStartupLandsInSlotOne()
     {

@@ -74,13 +74,7 @@ void PaletteFaultsTest::drag(QPoint from, QPoint to)
 
 void PaletteFaultsTest::failedSaveKeepsFileAndDrawing_data()
 {
-    QTest::addColumn<SaveFault>("fault");
-    QTest::addColumn<bool>("fresh"); // a new name rather than the old file
-    for (const SaveFault fault : testsupport::saveFaults()) {
-        QTest::addRow("%s", testsupport::faultName(fault)) << fault << false;
-        if (testsupport::faultsTheFolder(fault))
-            QTest::addRow("%s, new name", testsupport::faultName(fault)) << fault << true;
-    }
+    testsupport::addSaveFaultRows();
 }
 
 void PaletteFaultsTest::failedSaveKeepsFileAndDrawing()
