@@ -4,6 +4,7 @@
 #include "core/ui/filedialog.h"
 #include "core/ui/pictures.h"
 #include "geometry/ui/resultcard.h"
+#include "support_card.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,26 +20,11 @@ using core::FileDialog;
 using geometry::CardInput;
 using geometry::Field;
 using geometry::ResultCard;
+using geometrytest::rightTriangle;
 
 namespace {
 
 const QColor rightTriangleColour(0, 150, 0);
-
-// A right triangle found by the triangle rules: 3, 4, 5.
-CardInput rightTriangle()
-{
-    CardInput input;
-    input.selection = {0, 0, 0};
-    input.slotInputs[0].text = QStringLiteral("3");
-    input.slotInputs[1].text = QStringLiteral("4");
-    input.slotInputs[2].text = QStringLiteral("5");
-    for (std::size_t i = 0; i < input.captions.size(); ++i)
-        input.captions[i] = QStringLiteral("Field*");
-    input.captions[std::size_t(Field::labelsquare)] = QStringLiteral("S=6");
-    input.captions[std::size_t(Field::labelcircumference)] = QStringLiteral("C=12");
-    input.captions[std::size_t(Field::labeldetermine)] = QStringLiteral("RightTriangle");
-    return input;
-}
 
 // What the save dialog was asked and what it answers.
 struct Chooser {

@@ -5,6 +5,7 @@
 #include "core/ui/filedialog.h"
 #include "geometry/ui/resultcard.h"
 #include "savefaults.h"
+#include "support_card.h"
 
 #include <QDir>
 #include <QLabel>
@@ -13,31 +14,14 @@
 #include <QTest>
 
 using core::FileDialog;
-using geometry::CardInput;
-using geometry::Field;
 using geometry::ResultCard;
+using geometrytest::rightTriangle;
 using testsupport::FaultySite;
 using testsupport::SaveFault;
 
 Q_DECLARE_METATYPE(SaveFault)
 
 namespace {
-
-// A right triangle found by the triangle rules: 3, 4, 5.
-CardInput rightTriangle()
-{
-    CardInput input;
-    input.selection = {0, 0, 0};
-    input.slotInputs[0].text = QStringLiteral("3");
-    input.slotInputs[1].text = QStringLiteral("4");
-    input.slotInputs[2].text = QStringLiteral("5");
-    for (std::size_t i = 0; i < input.captions.size(); ++i)
-        input.captions[i] = QStringLiteral("Field*");
-    input.captions[std::size_t(Field::labelsquare)] = QStringLiteral("S=6");
-    input.captions[std::size_t(Field::labelcircumference)] = QStringLiteral("C=12");
-    input.captions[std::size_t(Field::labeldetermine)] = QStringLiteral("RightTriangle");
-    return input;
-}
 
 // The texts the card shows, control by control.
 QStringList shownTexts(const QWidget* card)
