@@ -9,6 +9,7 @@
 #include "editor/ui/textdocument.h"
 #include "options/logic/settings.h"
 #include "savefaults.h"
+#include "support_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,21 +29,12 @@ using testsupport::SaveFault;
 
 Q_DECLARE_METATYPE(SaveFault)
 
+using editortest::readBytes;
+using editortest::writeBytes;
+
 namespace {
 
 const QByteArray oldText = "old text\r\n";
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What a document shows and knows, to compare before and after a save.
 struct DocumentState {

@@ -8,6 +8,7 @@
 #include "editor/ui/textboardframe.h"
 #include "editor/ui/textdocument.h"
 #include "options/logic/settings.h"
+#include "support_files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,19 +39,10 @@
 using editor::TextBoardFrame;
 using editor::TextDocument;
 
+using editortest::readBytes;
+using editortest::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Typing that QTest's key table does not cover (Chinese text from an input method).
 void typeText(QWidget* box, const QString& text)
