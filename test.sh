@@ -4,7 +4,7 @@
 # every test headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh run test package
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 

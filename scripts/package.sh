@@ -3,7 +3,7 @@
 # (optimised, without tests) and prints how to install it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-deps.sh
+./scripts/install-deps.sh run package
 dir=build/package
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVANE_SANITIZE=OFF -DTORVANE_TESTS=OFF \
   -DTORVANE_BENCH=OFF >/dev/null
