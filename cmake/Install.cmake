@@ -4,6 +4,8 @@
 #   <prefix>/lib/torvane/Data/...        its pictures, beside it
 #   <prefix>/bin/torvane                 a relative symbolic link to the program
 #   <prefix>/share/applications, share/metainfo, share/icons/hicolor
+#   <prefix>/share/man/man1/torvane.1.gz the manual page
+#   <prefix>/share/doc/torvane           copyright and changelog
 #
 # The program finds its folder through /proc/self/exe, so starting it through
 # the link still finds the Data folder.
@@ -19,6 +21,12 @@ set(TORVANE_SCREENSHOT_URL "${TORVANE_HOMEPAGE}/docs/mainwindow.png"
 set(torvane_program_dir lib/torvane)
 set(torvane_packaging_dir ${CMAKE_BINARY_DIR}/packaging)
 
+# Hardened as Debian builds its packages: checked buffer functions, and the
+# relocations resolved at start and then made read-only.
+if(NOT TORVANE_SANITIZE)
+  target_compile_definitions(torvane PRIVATE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  target_link_options(torvane PRIVATE LINKER:-z,relro,-z,now)
+endif()
 target_compile_definitions(torvane PRIVATE TORVANE_VERSION="${PROJECT_VERSION}" TORVANE_APP_ID="${TORVANE_APP_ID}")
 
 # The program and its Data folder.
@@ -54,8 +62,27 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/torvane.desktop.in
                ${torvane_packaging_dir}/${TORVANE_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/torvane.metainfo.xml.in
                ${torvane_packaging_dir}/${TORVANE_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${torvane_packaging_dir}/${TORVANE_APP_ID}.desktop DESTINATION share/applications)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/torvane-editor.desktop.in
+               ${torvane_packaging_dir}/${TORVANE_APP_ID}.Editor.desktop @ONLY)
+install(FILES ${torvane_packaging_dir}/${TORVANE_APP_ID}.desktop
+              ${torvane_packaging_dir}/${TORVANE_APP_ID}.Editor.desktop DESTINATION share/applications)
 install(FILES ${torvane_packaging_dir}/${TORVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The manual page and the changelog, compressed as Debian wants them
+# (gzip -9n: best compression, no name or time stamp in the header).
+find_program(TORVANE_GZIP gzip REQUIRED)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/torvane.1.in ${torvane_packaging_dir}/torvane.1 @ONLY)
+set(torvane_compressed ${torvane_packaging_dir}/torvane.1.gz ${torvane_packaging_dir}/changelog.gz)
+add_custom_command(
+  OUTPUT ${torvane_compressed}
+  COMMAND ${TORVANE_GZIP} -9n -c ${torvane_packaging_dir}/torvane.1 > ${torvane_packaging_dir}/torvane.1.gz
+  COMMAND ${TORVANE_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/packaging/changelog > ${torvane_packaging_dir}/changelog.gz
+  DEPENDS ${torvane_packaging_dir}/torvane.1 ${CMAKE_SOURCE_DIR}/packaging/changelog
+  COMMENT "Compressing the manual page and the changelog")
+add_custom_target(torvane_docs ALL DEPENDS ${torvane_compressed})
+install(FILES ${torvane_packaging_dir}/torvane.1.gz DESTINATION share/man/man1)
+install(FILES ${torvane_packaging_dir}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
+        DESTINATION share/doc/torvane)
 
 # The Debian package: cpack -G DEB (scripts/package.sh builds and packs).
 set(CPACK_GENERATOR DEB)

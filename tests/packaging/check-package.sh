@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and packs it as a Debian
-# package, then checks the installed layout, the desktop entry and metainfo,
-# the icon, the installed command (with no display, and a headless start that
-# writes nothing into the tree) and the package's control fields and files.
+# package, then checks the installed layout, the desktop entries and metainfo,
+# the icon, the manual page, copyright and changelog, the installed command
+# (with no display, and a headless start that writes nothing into the tree),
+# the package's control fields and files, and lintian's verdict on it.
 # Usage: check-package.sh <build folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -30,6 +31,10 @@ expected_files() { # <root>
     echo "$1/lib/torvane/torvane"
     (cd "$build/bin" && find Data -type f) | sed "s|^|$1/lib/torvane/|"
     echo "$1/share/applications/$id.desktop"
+    echo "$1/share/applications/$id.Editor.desktop"
+    echo "$1/share/doc/torvane/changelog.gz"
+    echo "$1/share/doc/torvane/copyright"
+    echo "$1/share/man/man1/torvane.1.gz"
     echo "$1/share/metainfo/$id.metainfo.xml"
     echo "$1/share/icons/hicolor/scalable/apps/$id.svg"
     for n in "${sizes[@]}"; do echo "$1/share/icons/hicolor/${n}x${n}/apps/$id.png"; done
@@ -53,7 +58,8 @@ check "scalable icon" grep -q "SVG Scalable Vector Graphics image" \
 
 echo "== desktop entry and metainfo"
 desktop=$prefix/share/applications/$id.desktop
-check "desktop-file-validate" desktop-file-validate "$desktop"
+editor_desktop=$prefix/share/applications/$id.Editor.desktop
+check "desktop-file-validate" desktop-file-validate "$desktop" "$editor_desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 check "Exec starts the command" grep -qx "Exec=torvane" "$desktop"
 check "Icon names the icon" grep -qx "Icon=$id" "$desktop"
@@ -62,7 +68,33 @@ for key in Name Comment; do
   check "$key in English" grep -q "^$key=" "$desktop"
   check "$key in Chinese" grep -q "^$key\[zh_CN\]=" "$desktop"
 done
+# Each tool one desktop action away, started as its launcher would.
+check "desktop actions" grep -qx "Actions=grapher;calculator;editor;board;" "$desktop"
+for tool in grapher calculator editor board; do
+  check "action $tool" grep -qx "Exec=torvane --tool $tool" \
+    <(sed -n "/^\[Desktop Action $tool\]/,/^\[/p" "$desktop")
+done
+check "the editor entry opens files" grep -qx "Exec=torvane --editor %F" "$editor_desktop"
+check "the editor entry takes plain text" grep -q "^MimeType=text/plain;" "$editor_desktop"
 check "metainfo release" grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
+
+echo "== manual page, copyright and changelog"
+man=$prefix/share/man/man1/torvane.1.gz
+check "the manual page is compressed with gzip -9n" \
+  cmp <(gzip -dc "$man" | gzip -9n -c) "$man"
+check "man reads the manual page without warnings" \
+  test -z "$(gzip -dc "$man" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)"
+# Every option of --help is in the manual page.
+options=$(env -u DISPLAY "$prefix/bin/torvane" --help | grep -oE -- '--[a-z]+' | sort -u)
+check "--help lists options" test -n "$options"
+for option in $options; do
+  check "the manual page documents $option" grep -qF -- "${option//-/\\-}" <(gzip -dc "$man")
+done
+check "the changelog's version is the package's" \
+  test "$(gzip -dc "$prefix/share/doc/torvane/changelog.gz" | sed -n '1s/^torvane (\(.*\)).*/\1/p')" = "$version"
+check "the copyright file is machine-readable" \
+  grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$prefix/share/doc/torvane/copyright"
 
 echo "== installed command"
 out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/torvane" --version 2>&1) ||
@@ -105,6 +137,8 @@ else
   check "modes" test -z "$(awk '$1 != "drwxr-xr-x" && $1 != "-rw-r--r--" && $1 != "lrwxrwxrwx" &&
     !($1 == "-rwxr-xr-x" && $NF == "./usr/lib/torvane/torvane")' <<<"$contents")"
   dpkg-deb -x "$deb" "$work/unpacked"
+  # Debian's own package checker: no error and no warning.
+  lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_out"
   check "the packed program is stripped" grep -q ", stripped" <(file "$work/unpacked/usr/lib/torvane/torvane")
 fi
 
