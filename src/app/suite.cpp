@@ -2,7 +2,10 @@
 
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
+#include "app/tooltable.h"
 #include "core/ui/fonts.h"
+#include "editor/ui/textboardframe.h"
+#include "palette/ui/palettewindow.h"
 
 namespace app {
 
@@ -25,7 +28,43 @@ void Suite::showMainWindow()
     main_ = new MainWindow(tools_);
     main_->load();
     main_->show();
+    mainShown_ = true;
     emit mainWindowShown();
+    for (const LaunchRequest& request : std::exchange(pending_, {}))
+        openNow(request);
+}
+
+void Suite::open(const LaunchRequest& request)
+{
+    if (mainShown_)
+        openNow(request);
+    else
+        pending_ << request;
+}
+
+void Suite::openNow(const LaunchRequest& request)
+{
+    const QString window = toolWindow(request.tool);
+    if (window.isEmpty()) {
+        // Only the main window: brought forward while it is open.
+        if (main_) {
+            main_->raise();
+            main_->activateWindow();
+        }
+        return;
+    }
+    for (const ToolRow& row : toolTable()) {
+        if (row.window != window)
+            continue;
+        QWidget* opened = tools_.open(row, main_);
+        if (auto* frame = qobject_cast<editor::TextBoardFrame*>(opened))
+            for (const QString& file : request.files)
+                frame->openFile(file);
+        if (auto* board = qobject_cast<palette::PaletteWindow*>(opened))
+            for (const QString& file : request.files)
+                board->openPictureFile(file);
+        return;
+    }
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The running suite: the start-up window, then the main window; the tool
 // windows that outlive it.
+#include "app/launchrequest.h"
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 #include "app/toolwindows.h"
@@ -18,6 +19,10 @@ public:
 
     // Loads and shows the start-up window; its first tick shows the main window.
     void start();
+    // Opens the tool of a request with its files in front of the main
+    // window, as its launcher would; before the main window is shown, right
+    // after it appears.
+    void open(const LaunchRequest& request);
 
     StartupWindow* startupWindow() const { return startup_; }
     MainWindow* mainWindow() const { return main_; }
@@ -28,10 +33,13 @@ signals:
 
 private:
     void showMainWindow();
+    void openNow(const LaunchRequest& request);
 
     ToolWindows tools_;
     QPointer<StartupWindow> startup_;
     QPointer<MainWindow> main_;
+    QList<LaunchRequest> pending_;
+    bool mainShown_ = false;
 };
 
 } // namespace app

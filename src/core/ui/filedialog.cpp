@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace core {
@@ -12,6 +13,20 @@ FileDialog::Chooser& chooserOverride()
 {
     static FileDialog::Chooser chooser;
     return chooser;
+}
+
+// The folder last chosen in this run, by kind of file.
+QHash<QString, QString>& lastFolders()
+{
+    static QHash<QString, QString> folders;
+    return folders;
+}
+
+// The user's documents folder, or home when there is none.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -40,20 +55,31 @@ bool FileDialog::ShowSave()
     return show(Mode::Save);
 }
 
+QString FileDialog::kindOf(const QString& filter)
+{
+    const QStringList fields = filter.split(QLatin1Char('|'));
+    return fields.size() > 1 ? fields[1].trimmed().toLower() : QString();
+}
+
+QString FileDialog::lastFolder(const QString& kind)
+{
+    return lastFolders().value(kind);
+}
+
+void FileDialog::forgetFoldersForTesting()
+{
+    lastFolders().clear();
+}
+
 QString FileDialog::startPath(Mode mode) const
 {
-    const QString start = FileName.isEmpty() ? InitDir : FileName;
-    if (mode == Mode::Open || start.isEmpty())
-        return start;
-    const QFileInfo info(start);
-    const bool isFolder = FileName.isEmpty() || info.isDir();
-    const QString folder = isFolder ? start : info.absolutePath();
-    if (QFileInfo(folder).isWritable())
-        return start;
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty() || !QFileInfo(documents).isDir())
-        documents = QDir::homePath();
-    return isFolder ? documents : QDir(documents).filePath(info.fileName());
+    QString folder = lastFolder(kindOf(Filter));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = documentsFolder();
+    if (mode == Mode::Save && !QFileInfo(folder).isWritable())
+        folder = documentsFolder();
+    const QString name = FileName.isEmpty() ? QString() : QFileInfo(FileName).fileName();
+    return name.isEmpty() ? folder : QDir(folder).filePath(name);
 }
 
 bool FileDialog::show(Mode mode)
@@ -72,6 +98,7 @@ bool FileDialog::show(Mode mode)
     if (!chosen || chosen->isEmpty())
         return false;
     FileName = *chosen;
+    lastFolders().insert(kindOf(Filter), QFileInfo(FileName).absolutePath());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The common file dialog: set InitDir, CancelError and Filter
 // ("desc|pattern|desc|pattern"), call ShowOpen or ShowSave, read FileName.
+// Every dialog starts where the user's files of its kind are (startPath).
 // FileName is kept between uses of one object, so after a cancel it still
 // holds the previous choice. A cancel is reported as failure: the Show
 // calls return false and leave FileName as it was.
@@ -27,10 +28,18 @@ public:
     bool ShowOpen();
     bool ShowSave();
 
-    // Where the dialog opens: FileName when set, else InitDir. For a save, a
-    // folder the user cannot write to (the program's folder once installed)
-    // gives way to the user's documents folder, keeping the file name.
+    // Where the dialog opens: the folder last used in this run for the kind of
+    // file the Filter names (its first pattern: "*.txt", "*.jpg"), at first
+    // the user's documents folder (home when there is none); InitDir is not
+    // used. A FileName set beforehand adds its file name. For a save, a
+    // folder the user cannot write to gives way to the documents folder.
     QString startPath(Mode mode) const;
+    // The kind of file a filter chooses: its first pattern.
+    static QString kindOf(const QString& filter);
+    // Forgets the folders used in this run (tests).
+    static void forgetFoldersForTesting();
+    // The folder last used for a kind; empty before the first use.
+    static QString lastFolder(const QString& kind);
 
     // The Qt name filter for Filter ("JPEG (*.jpg);;BMP (*.bmp)").
     QString qtFilter() const;

@@ -15,8 +15,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +40,7 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->viewport()->installEventFilter(this);
     setCentralWidget(area_);
+    setAcceptDrops(true);
 
     noteLabel_ = new QLabel(this);
     noteLabel_->setObjectName(QStringLiteral("statusnote"));
@@ -76,6 +79,11 @@ void TextBoardFrame::createActions()
     saveasAction = make("saveas", QStringLiteral("另存为(&E)..."), {}, &TextBoardFrame::saveDocumentAs);
     printAction = make("print", QStringLiteral("快速打印(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P),
                        &TextBoardFrame::quickPrint);
+    printdialogAction =
+        make("printdialog", QStringLiteral("打印(&R)..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+             &TextBoardFrame::printWithDialog);
+    printpreviewAction =
+        make("printpreview", QStringLiteral("打印预览(&V)..."), {}, &TextBoardFrame::printPreview);
     quitAction =
         make("quit", QStringLiteral("退出(&E)"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
@@ -109,7 +117,7 @@ void TextBoardFrame::createMenus()
     separator(file, "line_File_1");
     file->addActions({saveAction, saveasAction});
     separator(file, "line_File_2");
-    file->addAction(printAction);
+    file->addActions({printAction, printdialogAction, printpreviewAction});
     separator(file, "line_File_3");
     file->addAction(quitAction);
 
@@ -198,6 +206,49 @@ QAction* TextBoardFrame::editAction(const char* key) const
 void TextBoardFrame::attachDocument(TextDocument* document)
 {
     editCommands_->attach(document->text());
+    // Files dropped on the text open as documents; dropped text goes into it.
+    document->text()->viewport()->installEventFilter(this);
+}
+
+namespace {
+
+// The local files a drag carries.
+QStringList localFiles(const QMimeData* mime)
+{
+    QStringList files;
+    if (mime && mime->hasUrls())
+        for (const QUrl& url : mime->urls())
+            if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+                files << url.toLocalFile();
+    return files;
+}
+
+} // namespace
+
+void TextBoardFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TextBoardFrame::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TextBoardFrame::dropEvent(QDropEvent* event)
+{
+    if (takeDrop(event))
+        event->acceptProposedAction();
+}
+
+bool TextBoardFrame::takeDrop(QDropEvent* event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    for (const QString& file : files)
+        openFile(file);
+    return !files.isEmpty();
 }
 
 void TextBoardFrame::createFilePopup()
@@ -220,6 +271,18 @@ void TextBoardFrame::createFilePopup()
 
 bool TextBoardFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // Files dragged over a document's text are the frame's to open.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+        watched != area_->viewport()) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!localFiles(drag->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop)
+                takeDrop(drag);
+            drag->acceptProposedAction();
+            return true;
+        }
+    }
     if (watched == area_->viewport()) {
         const auto* mouse = dynamic_cast<QMouseEvent*>(event);
         const bool onEmptyArea = mouse && !area_->viewport()->childAt(mouse->position().toPoint());

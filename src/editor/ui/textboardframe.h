@@ -11,12 +11,16 @@
 #include <optional>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPaintDevice;
 class QPlainTextEdit;
+class QPrinter;
 class QToolBar;
 
 namespace core {
@@ -43,6 +47,9 @@ public:
     // Open: asks for a file and shows its text in a new document; a cancel
     // ends the command.
     void openDocument();
+    // Opens the file `name` in a new document exactly as Open does after the
+    // dialog (the command line, a drop on the frame).
+    TextDocument* openFile(const QString& name);
     // Save: writes the active document to the file in its caption; a document
     // without a file (or whose file could not be read) asks for a name first
     // and then carries it as its caption.
@@ -55,6 +62,13 @@ public:
     void closeAllDocuments();
     // Quick print on the default printer.
     void quickPrint();
+    // Print...: the system's print dialog (printer, pages, a PDF file), then
+    // the active document as quick print lays it out.
+    void printWithDialog();
+    // Print preview: the pages as they would print, with a print button.
+    void printPreview();
+    // The printer the dialogs set up; it keeps the choices of the run.
+    QPrinter& printer();
     // Prints the active document on `destination` (a printer, a PDF writer or
     // any paint device) in its font; with no document only the job ends.
     // Returns the pages printed.
@@ -89,6 +103,10 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dropped on the frame or on a document open as documents.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();
@@ -109,6 +127,10 @@ private:
     std::optional<QString> askSaveName(TextDocument* document);
     void prepareFileDialog(const QString& filter);
     bool writeDocument(TextDocument* document, const QString& path);
+    // Prints `document` on the printer the dialogs set up, its page range.
+    void printOnPrinter(TextDocument* document);
+    // Opens each local file of a drop; false when it carries none.
+    bool takeDrop(QDropEvent* event);
     void showNote(const QString& text);
     QList<QMdiSubWindow*> shownWindows() const;
 
@@ -129,6 +151,9 @@ private:
     QAction* saveAction = nullptr;
     QAction* saveasAction = nullptr;
     QAction* printAction = nullptr;
+    QAction* printdialogAction = nullptr;
+    QAction* printpreviewAction = nullptr;
+    std::unique_ptr<QPrinter> printer_;
     QAction* quitAction = nullptr;
     QAction* readonlyAction = nullptr;
     QAction* fontAction = nullptr;

@@ -12,6 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -105,7 +108,12 @@ void TextBoardFrame::openDocument()
     prepareFileDialog(openFilter);
     if (!cdl->ShowOpen())
         return;
-    const QString path = QFileInfo(cdl->FileName).absoluteFilePath();
+    openFile(cdl->FileName);
+}
+
+TextDocument* TextBoardFrame::openFile(const QString& name)
+{
+    const QString path = QFileInfo(name).absoluteFilePath();
     ReadFile read = readFile(path);
     TextDocument* document = addDocument(path);
     document->setPath(path);
@@ -121,13 +129,13 @@ void TextBoardFrame::openDocument()
         showNote(read.problem);
     }
     showDocument(document);
+    return document;
 }
 
 std::optional<QString> TextBoardFrame::askSaveName(TextDocument* document)
 {
     prepareFileDialog(saveFilter);
-    cdl->FileName =
-        document->path().isEmpty() ? QDir(cdl->InitDir).filePath(document->windowTitle()) : document->path();
+    cdl->FileName = document->path().isEmpty() ? document->windowTitle() : document->path();
     if (!cdl->ShowSave())
         return std::nullopt;
     return QFileInfo(cdl->FileName).absoluteFilePath();
@@ -230,6 +238,64 @@ void TextBoardFrame::quickPrint()
         showNote(QStringLiteral("未能打印：%1").arg(printer.printerName()));
     else
         showNote(QString());
+}
+
+QPrinter& TextBoardFrame::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TextBoardFrame::printOnPrinter(TextDocument* document)
+{
+    QPrinter& target = printer();
+    PageRange range;
+    if (target.printRange() == QPrinter::PageRange)
+        range = {target.fromPage(), target.toPage()};
+    if (printText(*document->text()->document(), target, range) == 0)
+        showNote(
+            QStringLiteral("未能打印：%1")
+                .arg(target.outputFileName().isEmpty() ? target.printerName() : target.outputFileName()));
+    else
+        showNote(QString());
+}
+
+void TextBoardFrame::printWithDialog()
+{
+    TextDocument* document = activeDocument();
+    if (!document)
+        return;
+    printer().setDocName(document->windowTitle());
+    auto* dialog = new QPrintDialog(&printer(), this);
+    dialog->setObjectName(QStringLiteral("printdialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+    QPointer<TextDocument> target(document);
+    connect(dialog, &QDialog::finished, this, [this, target](int result) {
+        if (result == QDialog::Accepted && target)
+            printOnPrinter(target);
+    });
+    dialog->open();
+}
+
+void TextBoardFrame::printPreview()
+{
+    TextDocument* document = activeDocument();
+    if (!document)
+        return;
+    printer().setDocName(document->windowTitle());
+    auto* preview = new QPrintPreviewDialog(&printer(), this);
+    preview->setObjectName(QStringLiteral("printpreview"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(QStringLiteral("打印预览 - %1").arg(document->windowTitle()));
+    QPointer<TextDocument> target(document);
+    connect(preview, &QPrintPreviewDialog::paintRequested, this, [target](QPrinter* pages) {
+        if (target)
+            printText(*target->text()->document(), *pages);
+    });
+    preview->open();
 }
 
 } // namespace editor

@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 
 namespace palette {
@@ -31,6 +33,7 @@ PaletteWindow::PaletteWindow(const options::Settings& settings, QWidget* parent)
     board_ = new Board(settings, this);
     core::setBackground(board_, core::colours::white);
     setCentralWidget(board_);
+    setAcceptDrops(true);
     createActions();
     statusBar()->setObjectName(QStringLiteral("status"));
     statusBar()->setSizeGripEnabled(true);
@@ -138,13 +141,19 @@ void PaletteWindow::openPicture()
     prepareFileDialog();
     if (!cdl.ShowOpen())
         return; // a cancelled dialog loads nothing
-    const auto picture = core::loadPicture(cdl.FileName);
+    openPictureFile(cdl.FileName);
+}
+
+bool PaletteWindow::openPictureFile(const QString& path)
+{
+    const auto picture = core::loadPicture(path);
     if (!picture) {
-        showStatus(QStringLiteral("Could not open %1").arg(QDir::toNativeSeparators(cdl.FileName)));
-        return;
+        showStatus(QStringLiteral("Could not open %1").arg(QDir::toNativeSeparators(path)));
+        return false;
     }
     board_->setBackgroundPicture(*picture);
     showStatus({});
+    return true;
 }
 
 void PaletteWindow::saveAs()
@@ -157,6 +166,40 @@ void PaletteWindow::saveAs()
         showStatus(QStringLiteral("Saved %1").arg(path));
     else
         showStatus(QStringLiteral("Could not save %1").arg(path));
+}
+
+namespace {
+
+// The one local file a drag carries; empty for none or several.
+QString droppedPicture(const QMimeData* mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    const QUrl url = mime->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void PaletteWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void PaletteWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!droppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void PaletteWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedPicture(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openPictureFile(path);
 }
 
 } // namespace palette

@@ -32,6 +32,9 @@ public:
     void clear();
     // Open: a picture file becomes the board's background.
     void openPicture();
+    // The picture file `path` as the background, as Open loads the chosen one
+    // (the command line, a drop on the window).
+    bool openPictureFile(const QString& path);
     // Save as: what the board shows is written to a picture file.
     void saveAs();
     // Coordinate: the centred axes.
@@ -44,6 +47,12 @@ public:
 Q_SIGNALS:
     // Tools > Options: the app opens the options dialog on its "Palette" tab.
     void optionsRequested();
+
+protected:
+    // A picture file dropped on the window opens as by Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();

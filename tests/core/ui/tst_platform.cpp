@@ -135,33 +135,128 @@ private slots:
         QCOMPARE(cdl.qtFilter(), QStringLiteral("JPEG (*.jpg);;BMP (*.bmp);;PNG (*.png)"));
     }
 
-    // An installed program's folder is not the user's to write: a save
-    // dialog opens in the user's documents instead; an open dialog does not.
+    // Every dialog starts in the folder last chosen in this run for its kind
+    // of file (the filter's first pattern), at first in the user's documents
+    // folder or home; a preset file name stays, a save never starts in a
+    // folder the user cannot write to.
+    void fileDialogStartsWhereTheUsersFilesAre_data()
+    {
+        QTest::addColumn<bool>("documentsExists");
+        QTest::addColumn<QString>("earlierFilter"); // a choice made earlier in the run
+        QTest::addColumn<QString>("earlierFolder");
+        QTest::addColumn<bool>("earlierFolderRemains");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("expected"); // relative to home
+
+        const QString text = QStringLiteral("文本文档(*.txt)|*.txt");
+        const QString textSave = QStringLiteral("文本文档(*.txt)|*.txt|JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+        const QString picture = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+        const QString background = QStringLiteral("*.jpg|*.jpg");
+        QTest::newRow("first open: documents") << true << ""
+                                               << "" << true << text << false << ""
+                                               << "Documents";
+        QTest::newRow("first save: documents") << true << ""
+                                               << "" << true << picture << true << ""
+                                               << "Documents";
+        QTest::newRow("no documents folder: home") << false << ""
+                                                   << "" << true << text << false << ""
+                                                   << "";
+        QTest::newRow("after an open of texts: their folder")
+            << true << text << "notes" << true << text << false << ""
+            << "notes";
+        QTest::newRow("a text save follows a text open")
+            << true << text << "notes" << true << textSave << true << ""
+            << "notes";
+        QTest::newRow("pictures of every dialog share a folder")
+            << true << picture << "pictures" << true << background << false << ""
+            << "pictures";
+        QTest::newRow("another kind's folder is not taken")
+            << true << picture << "pictures" << true << text << false << ""
+            << "Documents";
+        QTest::newRow("a preset name comes along")
+            << true << text << "notes" << true << textSave << true << "/usr/lib/torvane/新建 文本文档(1)"
+            << "notes/新建 文本文档(1)";
+        QTest::newRow("a preset bare name in documents")
+            << true << ""
+            << "" << true << textSave << true << "新建 文本文档(2)"
+            << "Documents/新建 文本文档(2)";
+        QTest::newRow("the earlier folder was removed: documents")
+            << true << text << "gone" << false << text << false << ""
+            << "Documents";
+    }
+    void fileDialogStartsWhereTheUsersFilesAre()
+    {
+        QFETCH(bool, documentsExists);
+        QFETCH(QString, earlierFilter);
+        QFETCH(QString, earlierFolder);
+        QFETCH(bool, earlierFolderRemains);
+        QFETCH(QString, filter);
+        QFETCH(bool, save);
+        QFETCH(QString, fileName);
+        QFETCH(QString, expected);
+
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+            core::FileDialog::forgetFoldersForTesting();
+        });
+        core::FileDialog::forgetFoldersForTesting();
+        const QDir root(home.path());
+        if (documentsExists)
+            QVERIFY(root.mkpath(QStringLiteral("Documents")));
+        if (!earlierFilter.isEmpty()) {
+            QVERIFY(root.mkpath(earlierFolder));
+            core::FileDialog::setChooserForTesting([&](core::FileDialog::Mode, const core::FileDialog&) {
+                return std::optional<QString>(root.filePath(earlierFolder + QStringLiteral("/chosen")));
+            });
+            core::FileDialog earlier;
+            earlier.Filter = earlierFilter;
+            QVERIFY(earlier.ShowOpen());
+            if (!earlierFolderRemains)
+                QVERIFY(root.rmdir(earlierFolder));
+        }
+
+        core::FileDialog cdl;
+        cdl.InitDir = QStringLiteral("/usr/lib/torvane"); // the program's folder plays no part
+        cdl.Filter = filter;
+        cdl.FileName = fileName;
+        const auto mode = save ? core::FileDialog::Mode::Save : core::FileDialog::Mode::Open;
+        QCOMPARE(cdl.startPath(mode), expected.isEmpty() ? home.path() : root.filePath(expected));
+    }
+
+    // A folder the user cannot write to is no place to start a save.
     void saveDialogOpensWhereTheUserCanWrite()
     {
         QTemporaryDir base;
-        testsupport::FaultySite programFolder(testsupport::SaveFault::ReadOnlyFolder, base.path(),
-                                              QStringLiteral("Data"), QByteArray("x"));
-        if (!programFolder.problem().isEmpty()) {
-            if (programFolder.skipped())
-                QSKIP(qPrintable(programFolder.problem()));
-            QFAIL(qPrintable(programFolder.problem()));
+        testsupport::FaultySite site(testsupport::SaveFault::ReadOnlyFolder, base.path(),
+                                     QStringLiteral("Data"), QByteArray("x"));
+        if (!site.problem().isEmpty()) {
+            if (site.skipped())
+                QSKIP(qPrintable(site.problem()));
+            QFAIL(qPrintable(site.problem()));
         }
+        const auto forget = qScopeGuard([] { core::FileDialog::forgetFoldersForTesting(); });
+        const QString filter = QStringLiteral("文本文档(*.txt)|*.txt");
+        core::FileDialog::setChooserForTesting([&](core::FileDialog::Mode, const core::FileDialog&) {
+            return std::optional<QString>(QDir(site.folder()).filePath(QStringLiteral("Data")));
+        });
+        core::FileDialog cdl;
+        cdl.Filter = filter;
+        QVERIFY(cdl.ShowOpen());
+        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Open),
+                 QDir(site.folder()).filePath(QStringLiteral("Data")));
         QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (!QFileInfo(documents).isDir())
             documents = QDir::homePath();
-
-        core::FileDialog cdl;
-        cdl.InitDir = programFolder.folder();
-        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Open), programFolder.folder());
-        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Save), documents);
-        cdl.FileName = QDir(programFolder.folder()).filePath(QStringLiteral("note.txt"));
         QCOMPARE(cdl.startPath(core::FileDialog::Mode::Save),
-                 QDir(documents).filePath(QStringLiteral("note.txt")));
-
-        cdl.InitDir = base.path();
-        cdl.FileName.clear();
-        QCOMPARE(cdl.startPath(core::FileDialog::Mode::Save), base.path());
+                 QDir(documents).filePath(QStringLiteral("Data")));
     }
 
     void coloursGoThroughThePalette()
