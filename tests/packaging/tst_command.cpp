@@ -1,11 +1,13 @@
-// The torvane command: its options answer without a display, and a program
-// started through a symbolic link finds its real folder.
+// The torvane command: its options answer without a display, a later start
+// hands its request to the running suite, and a program started through a
+// symbolic link finds its real folder.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +41,13 @@ Finished run(const QString& program, const QStringList& arguments,
     return finished;
 }
 
+// The file's inode number, 0 when there is none.
+ino_t inode(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
 } // namespace
 
 class CommandTest : public QObject {
@@ -47,6 +56,8 @@ class CommandTest : public QObject {
 private slots:
     void options_data();
     void options();
+    void helpGivesEveryOptionOneLine();
+    void laterStartJoinsTheRunningSuite();
     void folderThroughLink_data();
     void folderThroughLink();
 };
@@ -81,6 +92,90 @@ void CommandTest::options_data()
     QTest::newRow("file name") << QStringList{QStringLiteral("triangle.txt")} << 2 << QStringList{}
                                << (QStringList{QStringLiteral("Unexpected argument 'triangle.txt'.")} +
                                    usage);
+    const auto error = [&usage](const char* text) { return QStringList{QString::fromUtf8(text)} + usage; };
+    const auto arguments = [](std::initializer_list<const char*> words) {
+        QStringList list;
+        for (const char* word : words)
+            list << QString::fromUtf8(word);
+        return list;
+    };
+    QTest::newRow("unknown tool") << arguments({"--tool", "shell"}) << 2 << QStringList{}
+                                  << error("Unknown tool 'shell': grapher, calculator, editor or board.");
+    QTest::newRow("tool without its name")
+        << arguments({"--tool"}) << 2 << QStringList{} << error("Missing value after '--tool'.");
+    QTest::newRow("two tools at once") << arguments({"--editor", "--board"}) << 2 << QStringList{}
+                                       << error("Give only one of --tool, --editor and --board.");
+    QTest::newRow("missing file for the editor")
+        << arguments({"--editor", "/nonexistent/a.txt"}) << 2 << QStringList{}
+        << error("No such file '/nonexistent/a.txt'.");
+    QTest::newRow("two pictures for the board") << arguments({"--board", "/", "/"}) << 2 << QStringList{}
+                                                << error("--board opens one picture, not 2.");
+    QTest::newRow("a file for a tool") << arguments({"--tool", "calculator", "/"}) << 2 << QStringList{}
+                                       << error("Unexpected argument '/'.");
+}
+
+void CommandTest::helpGivesEveryOptionOneLine()
+{
+    const Finished finished = run(QStringLiteral(TORVANE_PROGRAM), {QStringLiteral("--help")});
+    QCOMPARE(finished.exitCode, 0);
+    const QStringList lines = finished.out.split(QLatin1Char('\n'));
+    for (const char* option : {"--help", "--version", "--tool <tool>", "--editor", "--board"}) {
+        const auto line = std::find_if(lines.cbegin(), lines.cend(), [option](const QString& text) {
+            return text.contains(QString::fromLatin1(option));
+        });
+        QVERIFY2(line != lines.cend(), option);
+        // The option, then what it does, on the one line.
+        QVERIFY2(line->trimmed().endsWith(QLatin1Char('.')), qPrintable(*line));
+    }
+}
+
+// State: a suite runs. Action: more starts of the same user. Expected: they
+// hand over and end; once the suite is gone without removing its socket, the
+// next start removes it and runs a suite of its own.
+void CommandTest::laterStartJoinsTheRunningSuite()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir root(home.path());
+    QVERIFY(root.mkpath(QStringLiteral("run")));
+    QVERIFY(QFile::setPermissions(root.filePath(QStringLiteral("run")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString socket = root.filePath(QStringLiteral("run/torvane"));
+    const QString text = root.filePath(QStringLiteral("a.txt"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a") == 1);
+    file.close();
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess suite;
+    suite.setProcessEnvironment(environment);
+    suite.start(QStringLiteral(TORVANE_PROGRAM), {QStringLiteral("--editor"), text});
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--editor"), text},
+                                         QStringList{QStringLiteral("--tool"), QStringLiteral("board")}}) {
+        const Finished later = run(QStringLiteral(TORVANE_PROGRAM), arguments, environment);
+        QCOMPARE(later.exitCode, 0);
+    }
+    QCOMPARE(suite.state(), QProcess::Running);
+
+    // Killed: its socket stays behind with nobody answering.
+    suite.kill();
+    QVERIFY(suite.waitForFinished(10000));
+    QVERIFY(QFileInfo::exists(socket));
+    const ino_t staleInode = inode(socket);
+    QProcess next;
+    next.setProcessEnvironment(environment);
+    next.start(QStringLiteral(TORVANE_PROGRAM), {QStringLiteral("--tool"), QStringLiteral("calculator")});
+    QTRY_VERIFY_WITH_TIMEOUT(inode(socket) != staleInode || next.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(next.state(), QProcess::Running);
+    const Finished joined = run(QStringLiteral(TORVANE_PROGRAM),
+                                {QStringLiteral("--tool"), QStringLiteral("grapher")}, environment);
+    QCOMPARE(joined.exitCode, 0);
+    next.kill();
+    QVERIFY(next.waitForFinished(10000));
 }
 
 void CommandTest::options()
