@@ -267,6 +267,14 @@ void TextBoardFrame::printWithDialog()
     if (!document)
         return;
     printer().setDocName(document->windowTitle());
+    if (printer().outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        // No printer: the dialog offers a PDF file named after the document
+        // where the user's files are.
+        core::FileDialog where;
+        where.Filter = QStringLiteral("PDF|*.pdf");
+        where.FileName = QFileInfo(document->windowTitle()).completeBaseName() + QStringLiteral(".pdf");
+        printer().setOutputFileName(where.startPath(core::FileDialog::Mode::Save));
+    }
     auto* dialog = new QPrintDialog(&printer(), this);
     dialog->setObjectName(QStringLiteral("printdialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
