@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 namespace {
 
@@ -41,11 +41,12 @@ Finished run(const QString& program, const QStringList& arguments,
     return finished;
 }
 
-// The file's inode number, 0 when there is none.
-ino_t inode(const QString& path)
+// Whether a suite listens at the socket `path`.
+bool answers(const QString& path)
 {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    return socket.waitForConnected(1000);
 }
 
 } // namespace
@@ -165,11 +166,11 @@ void CommandTest::laterStartJoinsTheRunningSuite()
     suite.kill();
     QVERIFY(suite.waitForFinished(10000));
     QVERIFY(QFileInfo::exists(socket));
-    const ino_t staleInode = inode(socket);
+    QVERIFY(!answers(socket));
     QProcess next;
     next.setProcessEnvironment(environment);
     next.start(QStringLiteral(TORVANE_PROGRAM), {QStringLiteral("--tool"), QStringLiteral("calculator")});
-    QTRY_VERIFY_WITH_TIMEOUT(inode(socket) != staleInode || next.state() == QProcess::NotRunning, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(answers(socket) || next.state() == QProcess::NotRunning, 20000);
     QCOMPARE(next.state(), QProcess::Running);
     const Finished joined = run(QStringLiteral(TORVANE_PROGRAM),
                                 {QStringLiteral("--tool"), QStringLiteral("grapher")}, environment);
