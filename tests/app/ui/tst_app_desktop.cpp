@@ -4,6 +4,7 @@
 #include "app/launchrequest.h"
 #include "app/singleinstance.h"
 #include "app/suite.h"
+#include "editor/ui/quickprint.h"
 #include "editor/ui/textboardframe.h"
 #include "editor/ui/textdocument.h"
 #include "palette/ui/board.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <csignal>
 #include <poll.h>
@@ -134,6 +137,7 @@ private slots:
     void droppedFilesOpenInTheEditor();
     void droppedPictureOpensOnTheBoard();
     void printDialogPrintsToPdf();
+    void pageRangePrintsOnlyItsPages();
 
 private:
     // A started suite listening at the test's socket, its main window shown.
@@ -508,6 +512,42 @@ void DesktopTest::printDialogPrintsToPdf()
     QTRY_VERIFY((preview = frame.findChild<QPrintPreviewDialog*>(QStringLiteral("printpreview"))) &&
                 preview->isVisible());
     preview->reject();
+}
+
+// The pages chosen in the dialog are laid out as for the whole document, and
+// only they are printed.
+void DesktopTest::pageRangePrintsOnlyItsPages()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    QTextDocument text(lines.join(QLatin1Char('\n')));
+    const QString pdf = folder_.filePath(QStringLiteral("range.pdf"));
+    const auto pagesOf = [&pdf](int page) {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                       QString::number(page), pdf, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    {
+        QPdfWriter writer(pdf);
+        QVERIFY2(editor::printText(text, writer) >= 3, "the fixture fills at least three pages");
+    }
+    const QStringList second = pagesOf(2);
+    const QStringList third = pagesOf(3);
+    QVERIFY(!second.isEmpty() && !third.isEmpty());
+
+    {
+        QPdfWriter ranged(pdf);
+        QCOMPARE(editor::printText(text, ranged, {2, 3}), 2);
+    }
+    QCOMPARE(pagesOf(1), second);
+    QCOMPARE(pagesOf(2), third);
 }
 
 QTEST_MAIN(DesktopTest)
