@@ -31,6 +31,13 @@ target_compile_definitions(torvane PRIVATE TORVANE_VERSION="${PROJECT_VERSION}" 
 
 # The program and its Data folder.
 install(TARGETS torvane RUNTIME DESTINATION ${torvane_program_dir})
+# A stripped program also drops the compilers' notes, as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${torvane_program_dir}/torvane\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(DIRECTORY ${TORVANE_BIN_DIR}/Data DESTINATION ${torvane_program_dir})
 
 # The command on the search path.
