@@ -7,7 +7,8 @@
 //     families that allow every mode; the others ignore the mode;
 //   - a Print's samples lie on -s .. +s, at most 20001 of them, on f;
 //   - the report is valid exactly when the family accepts the coefficients,
-//     and no report line or Calculate line shows "inf"/"nan".
+//     Print refuses exactly those, and no report line or Calculate line
+//     shows "inf"/"nan".
 // A Print samples 20001 points, so only one input in 32 samples.
 #include "core/logic/numbertext.h"
 #include "core/logic/steps.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace grapher;
 
-std::optional<double> checkedValue(int family, int mode, const Coefficients& coef, double x)
+std::optional<double> checkedValue(Family family, Mode mode, const Coefficients& coef, double x)
 {
     try {
         return evaluate(family, mode, coef, x).value();
@@ -32,9 +33,9 @@ std::optional<double> checkedValue(int family, int mode, const Coefficients& coe
     }
 }
 
-QString where(int family, int mode, double x)
+QString where(Family family, Mode mode, double x)
 {
-    return QStringLiteral("family %1 mode %2 x %3").arg(family).arg(mode).arg(x, 0, 'g', 17);
+    return QStringLiteral("family %1 mode %2 x %3").arg(int(family)).arg(int(mode)).arg(x, 0, 'g', 17);
 }
 
 bool same(std::optional<double> a, std::optional<double> b)
@@ -42,28 +43,27 @@ bool same(std::optional<double> a, std::optional<double> b)
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
 
-void checkValue(int family, int mode, const Coefficients& coef, double x)
+void checkValue(Family family, Mode mode, const Coefficients& coef, double x)
 {
     const auto checked = checkedValue(family, mode, coef, x);
     const auto value = valueAt(family, mode, coef, x);
     FUZZ_CHECK(same(checked, value), where(family, mode, x));
     if (value)
         FUZZ_CHECK(std::isfinite(*value), where(family, mode, x));
-    const Family* row = familyAt(family);
-    if (!row || !std::isfinite(x))
+    if (!std::isfinite(x))
         return;
-    const auto plain = valueAt(family, modes::plain, coef, x);
-    if (!row->allModes || mode == modes::plain) {
+    const auto plain = valueAt(family, Mode::plain, coef, x);
+    if (!rowOf(family).allModes || mode == Mode::plain) {
         FUZZ_CHECK(same(value, plain), where(family, mode, x));
-    } else if (mode == modes::absoluteValue) {
+    } else if (mode == Mode::absoluteValue) {
         FUZZ_CHECK(same(value, plain ? std::optional(std::fabs(*plain)) : std::nullopt),
                    where(family, mode, x));
     } else {
-        FUZZ_CHECK(same(value, valueAt(family, modes::plain, coef, std::fabs(x))), where(family, mode, x));
+        FUZZ_CHECK(same(value, valueAt(family, Mode::plain, coef, std::fabs(x))), where(family, mode, x));
     }
 }
 
-void checkSamples(int family, int mode, const Coefficients& coef, double s)
+void checkSamples(Family family, Mode mode, const Coefficients& coef, double s)
 {
     const std::vector<GraphPoint> points = sample(family, mode, coef, s);
     FUZZ_CHECK(points.size() <= size_t(2 * samplesPerSide + 1), where(family, mode, s));
@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::Input input(data, size);
     const std::uint8_t choice = input.byte();
-    const int family = choice % (familyCount + 1); // one past the last: an unknown family
-    const int mode = (choice / 16) % modes::count;
-    const bool print = input.below(32) == 0;
+    const Family family = *familyAt(choice % familyCount);
+    const Mode mode = *modeAt((choice / 16) % modeCount);
+    const bool printing = input.below(32) == 0;
     BoxTexts boxes;
     for (QString& box : boxes)
         box = input.text();
@@ -108,13 +108,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!fuzz::showsNonNumber(*calculation.line), *calculation.line);
 
     const Report report = buildReport({family, mode, coef});
-    FUZZ_CHECK(report.valid == (familyAt(family) && !refusesCoefficients(family, coef)),
-               where(family, mode, coef[0]));
+    FUZZ_CHECK(report.valid == !refuses(family, coef), where(family, mode, coef[0]));
     FUZZ_CHECK(report.valid || report.lines.isEmpty(), where(family, mode, coef[0]));
     for (const QString& line : report.lines)
         FUZZ_CHECK(!fuzz::showsNonNumber(line), line + QLatin1Char(' ') + where(family, mode, coef[0]));
 
-    if (print && zoomAccepted(zoomText)) {
+    if (!printing)
+        return 0;
+    State before;
+    before.family = family;
+    before.absmode = mode;
+    const Printed printed = grapher::print(before, boxes, zoomText);
+    FUZZ_CHECK(printed.refused == !report.valid, where(family, mode, coef[0]));
+    FUZZ_CHECK(printed.lines.isEmpty() || printed.lines == report.lines, where(family, mode, coef[0]));
+
+    if (zoomAccepted(zoomText)) {
         const auto zoom = lenientZoom(zoomText);
         FUZZ_CHECK(zoom && *zoom > 0 && std::isfinite(*zoom), zoomText);
         checkSamples(family, mode, coef, *zoom);

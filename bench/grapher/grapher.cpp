@@ -23,19 +23,26 @@
 
 namespace {
 
+using grapher::Family;
+using grapher::Mode;
+
 struct Case {
-    int family;
-    int mode;
+    Family family;
+    Mode mode;
     const char* name;
     std::array<const char*, 4> boxes;
 };
 
 // Coefficients that fill the plane with a curve of the family's shape.
 const Case cases[] = {
-    {0, 0, "linear", {"0.5", "2", "", ""}},     {1, 0, "quadratic", {"0.25", "1", "-4", ""}},
-    {2, 0, "cubic", {"0.05", "0", "-2", "1"}},  {3, 0, "sine", {"4", "1", "0", "1"}},
-    {4, 0, "cosine", {"4", "0.5", "0", "-1"}},  {5, 0, "tangent", {"1", "0.5", "0", "0"}},
-    {6, 0, "exponential", {"2", "-3", "", ""}}, {7, 0, "logarithmic", {"2", "0", "", ""}},
+    {Family::linear, Mode::plain, "linear", {"0.5", "2", "", ""}},
+    {Family::quadratic, Mode::plain, "quadratic", {"0.25", "1", "-4", ""}},
+    {Family::cubic, Mode::plain, "cubic", {"0.05", "0", "-2", "1"}},
+    {Family::sine, Mode::plain, "sine", {"4", "1", "0", "1"}},
+    {Family::cosine, Mode::plain, "cosine", {"4", "0.5", "0", "-1"}},
+    {Family::tangent, Mode::plain, "tangent", {"1", "0.5", "0", "0"}},
+    {Family::exponential, Mode::plain, "exponential", {"2", "-3", "", ""}},
+    {Family::logarithmic, Mode::plain, "logarithmic", {"2", "0", "", ""}},
 };
 
 double median(std::vector<double> values)
@@ -139,7 +146,7 @@ int main(int argc, char** argv)
             QDir().mkpath(shots);
             window->rePrint();
             QApplication::processEvents();
-            window->grab().save(QStringLiteral("%1/family-%2.png").arg(shots).arg(c.family));
+            window->grab().save(QStringLiteral("%1/family-%2.png").arg(shots).arg(int(c.family)));
         }
     }
     std::printf("worst print/floor ratio: medians %.2f, least %.2f (target <= 3)\n", worst, worstLeast);

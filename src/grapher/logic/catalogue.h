@@ -1,58 +1,93 @@
 #pragma once
-// The function families of the grapher: list text, formula template,
-// coefficient boxes with their captions, and which modes apply.
+// The function families of the grapher, one row each: list text, formula
+// template, coefficient names, which modes apply, when coefficients are
+// refused, the function itself and the writer of its report.
+#include "core/logic/steps.h"
+
 #include <QString>
+#include <QStringView>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace grapher {
 
 inline constexpr int familyCount = 8;
 inline constexpr int coefficientCount = 4;
 
-// Family numbers (the index in the family list).
-namespace families {
-inline constexpr int linear = 0;
-inline constexpr int quadratic = 1;
-inline constexpr int cubic = 2;
-inline constexpr int sine = 3;
-inline constexpr int cosine = 4;
-inline constexpr int tangent = 5;
-inline constexpr int exponential = 6;
-inline constexpr int logarithmic = 7;
-} // namespace families
+// The families in the order of the family list.
+enum class Family { linear, quadratic, cubic, sine, cosine, tangent, exponential, logarithmic };
 
-// The modes: the plain function f(x), its absolute value |f(x)|, and the
-// function of the absolute value f(|x|).
-namespace modes {
-inline constexpr int plain = 0;
-inline constexpr int absoluteValue = 1;
-inline constexpr int ofAbsolute = 2;
-inline constexpr int count = 3;
-} // namespace modes
+// The plain function f(x), its absolute value |f(x)|, and the function of
+// the absolute value f(|x|), in the order of the mode labels.
+enum class Mode { plain, absoluteValue, ofAbsolute };
+inline constexpr int modeCount = 3;
 
-// The rule by which Print refuses a family's coefficients ("Not a Function").
+// coef(0) .. coef(3), in the order of the boxes tx(0) .. tx(3).
+using Coefficients = std::array<double, coefficientCount>;
+
+struct GraphPoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const GraphPoint&, const GraphPoint&) = default;
+};
+
+// Samples on each side of the y-axis: the step of a Print is s / samplesPerSide.
+inline constexpr int samplesPerSide = 10000;
+
+// When Print refuses a family's coefficients ("Not a Function").
 enum class Refusal {
     leadingZero,              // the first coefficient is 0
     amplitudeOrFrequencyZero, // A or ω is 0
     baseNotPositiveOrOne,     // the base a is 0, 1 or negative
 };
 
-struct Family {
+namespace report {
+class Writer;
+}
+
+// A family's function, made from its formula once for both kinds of
+// arithmetic (see function.h): the checked value, the value or nothing, and
+// the samples of a Print with the formula inlined into the loop.
+struct FunctionOfFamily {
+    core::Num (*evaluate)(Mode, const Coefficients&, core::Num x);
+    std::optional<double> (*valueAt)(Mode, const Coefficients&, double x);
+    std::vector<GraphPoint> (*sample)(Mode, const Coefficients&, double s);
+};
+
+struct FamilyRow {
+    Family family;
     QString listText;
-    QString formula;                                // the template shown above the plane
-    int boxes = 2;                                  // coefficient boxes shown, from the first
-    std::array<QString, coefficientCount> captions; // captions of the shown boxes
-    bool allModes = true;                           // false: only f(x), the selector is locked
-    Refusal refusal = Refusal::leadingZero;
+    QString formula;                                        // the template shown above the plane
+    std::array<QStringView, coefficientCount> coefficients; // names of coef(0) ..; empty when unused
+    bool allModes;                                          // false: only f(x), the selector is locked
+    Refusal refusal;
+    FunctionOfFamily function;
+    void (*writeReport)(report::Writer&, Mode); // for coefficients the family accepts
+
+    // Coefficient boxes shown, from the first.
+    int boxes() const;
+    // The caption of box i: its coefficient's name and " =".
+    QString caption(int box) const;
 };
 
 // The eight families in list order.
-const std::array<Family, familyCount>& catalogue();
+const std::array<FamilyRow, familyCount>& catalogue();
+const FamilyRow& rowOf(Family family);
 
-// The row of a family, or nothing outside 0 .. 7.
-const Family* familyAt(int family);
+// The family or mode at an index of the family list or the mode row;
+// nothing outside them.
+std::optional<Family> familyAt(int index);
+std::optional<Mode> modeAt(int index);
 
 // The caption of each mode label.
-const std::array<QString, modes::count>& modeCaptions();
+const QString& modeCaption(Mode mode);
+
+// The mode a family's function and report follow: families that allow only
+// f(x) ignore the selected mode.
+Mode appliedMode(Family family, Mode mode);
+
+// Whether a family refuses the coefficients: no graph, no report, "Not a Function".
+bool refuses(Family family, const Coefficients& coef);
 
 } // namespace grapher

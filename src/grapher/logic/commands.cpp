@@ -2,6 +2,7 @@
 
 #include "core/logic/numbertext.h"
 #include "core/logic/steps.h"
+#include "grapher/logic/report.h"
 
 namespace grapher {
 
@@ -47,20 +48,46 @@ QString zoomBoxText(const QString& text)
     return zoom && *zoom == 0.0 ? QStringLiteral("1") : text;
 }
 
-bool refusesCoefficients(int family, const Coefficients& coef)
+Printed print(const State& before, const BoxTexts& boxes, const QString& zoomText)
 {
-    const Family* row = familyAt(family);
-    if (!row)
-        return false;
-    switch (row->refusal) {
-    case Refusal::leadingZero:
-        return coef[0] == 0.0;
-    case Refusal::amplitudeOrFrequencyZero:
-        return coef[0] == 0.0 || coef[1] == 0.0;
-    case Refusal::baseNotPositiveOrOne:
-        return coef[0] == 0.0 || coef[0] == 1.0 || coef[0] < 0.0;
+    Printed result{before, {}, {}};
+    State& state = result.state;
+    state.coef = readCoefficients(boxes, before.coef);
+    if (const auto zoom = lenientZoom(zoomText))
+        state.zoom = *zoom;
+    const bool zoomOk = zoomAccepted(zoomText);
+    const bool refused = refuses(state.family, state.coef);
+
+    if (!zoomOk) {
+        state.title = Title::zoomError;
+    } else if (!refused) {
+        result.points = sample(state.family, state.absmode, state.coef, state.zoom);
+        result.lines = buildReport({state.family, state.absmode, state.coef}).lines;
+        result.plotted = true;
+        state.plotted = true;
     }
-    return false;
+
+    if (refused) {
+        result.refused = true;
+        state.title = Title::notAFunction;
+        state.plotted = false;
+    } else if (zoomOk && state.title == Title::zoomError) {
+        state.title = Title::formula;
+    }
+    return result;
+}
+
+QString titleText(const State& state)
+{
+    switch (state.title) {
+    case Title::notAFunction:
+        return notAFunction;
+    case Title::zoomError:
+        return zoomError;
+    case Title::formula:
+        break;
+    }
+    return rowOf(state.family).formula;
 }
 
 QString valueLine(double x, double y)
@@ -69,7 +96,7 @@ QString valueLine(double x, double y)
            core::numberText(y);
 }
 
-Calculation calculate(int family, int mode, const BoxTexts& boxes, const QString& xText,
+Calculation calculate(Family family, Mode mode, const BoxTexts& boxes, const QString& xText,
                       const Coefficients& previous, bool plotted)
 {
     Calculation result{readCalculateCoefficients(boxes, previous), std::nullopt};

@@ -1,9 +1,11 @@
 #pragma once
 // What the grapher's commands read from the boxes and decide: coefficients,
-// the zoom, the refusal of coefficients, and the line Calculate adds.
+// the zoom, what a Print draws, writes and shows, and the line Calculate adds.
 #include "grapher/logic/function.h"
+#include "grapher/logic/state.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -35,8 +37,20 @@ bool zoomAccepted(const QString& text);
 // "-", ".", "abc") becomes "1"; any other text stays.
 QString zoomBoxText(const QString& text);
 
-// Whether Print refuses the coefficients of a family ("Not a Function").
-bool refusesCoefficients(int family, const Coefficients& coef);
+// What one Print does to the window.
+struct Printed {
+    State state;                    // coefficients, zoom, plotted and title afterwards
+    std::vector<GraphPoint> points; // drawn over the plane after its axes, on the new zoom
+    QStringList lines;              // appended to the report
+    bool plotted = false;           // a graph was drawn and its report written
+    bool refused = false;           // "Not a Function": the plane is cleared to its axes
+};
+
+// Print: reads the boxes (leniently, the hidden ones too) and the zoom box
+// (leniently; a failed reading keeps the zoom). A zoom not greater than 0
+// samples nothing and shows "Error : Zoom" until a Print accepts the zoom
+// again; refused coefficients clear the plane and show "Not a Function".
+Printed print(const State& before, const BoxTexts& boxes, const QString& zoomText);
 
 // The line Calculate adds: "    [ x = 2 ] y = 3".
 QString valueLine(double x, double y);
@@ -48,7 +62,7 @@ struct Calculation {
 
 // Calculate: reads the coefficients and x ("" is 0), and when a valid graph
 // has been printed evaluates f there.
-Calculation calculate(int family, int mode, const BoxTexts& boxes, const QString& xText,
+Calculation calculate(Family family, Mode mode, const BoxTexts& boxes, const QString& xText,
                       const Coefficients& previous, bool plotted);
 
 } // namespace grapher

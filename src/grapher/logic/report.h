@@ -2,23 +2,20 @@
 // The analysis report of the grapher: the lines that describe a function of
 // one of the eight families in one of the three modes (its formula, symmetry,
 // values at the axes, zeros, range, period and intervals of monotony).
+#include "grapher/logic/catalogue.h"
+
 #include <QStringList>
-#include <array>
 
 namespace grapher {
 
-// family 0 to 7 (linear, quadratic, cubic, sine, cosine, tangent, exponential,
-// logarithmic); mode 0 f(x), 1 |f(x)|, 2 f(|x|); coef(i) as read from tx(i).
-// The cubic and the three periodic families always report f(x).
 struct ReportInput {
-    int family;
-    int mode;
-    std::array<double, 4> coef;
+    Family family;
+    Mode mode; // the cubic and the periodic families always report f(x)
+    Coefficients coef;
 };
 
-// valid is false when the family refuses the coefficients (a leading
-// coefficient of 0; A or ω of 0; a base that is not positive or is 1), or the
-// family is unknown; such a report has no lines.
+// valid is false when the family refuses the coefficients (see refuses());
+// such a report has no lines.
 struct Report {
     bool valid = false;
     QStringList lines;

@@ -88,7 +88,7 @@ void writeWave(Writer& w, const WaveShape& shape)
     writePair(w, followsWave ? shape.rising : shape.falling);
 }
 
-void writeTangent(Writer& w)
+void writeTangentLines(Writer& w)
 {
     w.line(u"    T = «T»");
     w.line(u"    Range : R");
@@ -98,10 +98,21 @@ void writeTangent(Writer& w)
                               : u"    Decreasing Interval : ( k ∈ Z )");
     writePair(w, {u"−h − p", u"h − p"});
 }
-} // namespace
+enum class Wave { sine, cosine, tangent };
+
+// The circle constants as the grapher writes them.
+constexpr double twoPi = 6.28318530717958;
+constexpr double pi = 3.14159265358979;
 
 void writePeriodic(Writer& w, Wave wave)
 {
+    // The period T, the quarter period h, the phase shift p, the signed period
+    // P and half period Q, from ω and φ; P, Q, h and p carry the sign of ω.
+    w.define(u"T", [&] { return core::abs(Num(twoPi) / w[u"ω"]); });
+    w.define(u"h", [&] { return Num(pi) / (2 * w[u"ω"]); });
+    w.define(u"p", [&] { return w[u"φ"] / w[u"ω"]; });
+    w.define(u"P", [&] { return Num(twoPi) / w[u"ω"]; });
+    w.define(u"Q", [&] { return Num(pi) / w[u"ω"]; });
     w.define(u"|φ|", [&] { return core::abs(w[u"φ"]); });
     w.define(u"|M|", [&] { return core::abs(w[u"M"]); });
     w.define(u"|Q|", [&] { return core::abs(w[u"Q"]); });
@@ -124,9 +135,25 @@ void writePeriodic(Writer& w, Wave wave)
         return w.fill(firstForm(w, periodicFunctions, Mode::plain)).replace(QStringLiteral(" sin( "), name);
     });
     if (wave == Wave::tangent)
-        writeTangent(w);
+        writeTangentLines(w);
     else
         writeWave(w, wave == Wave::sine ? sineShape : cosineShape);
+}
+} // namespace
+
+void writeSine(Writer& w, Mode)
+{
+    writePeriodic(w, Wave::sine);
+}
+
+void writeCosine(Writer& w, Mode)
+{
+    writePeriodic(w, Wave::cosine);
+}
+
+void writeTangent(Writer& w, Mode)
+{
+    writePeriodic(w, Wave::tangent);
 }
 
 } // namespace grapher::report

@@ -352,7 +352,7 @@ void writeQuadratic(Writer& w, Mode mode)
     writeFirstRow(w, quadraticIntervals, mode, lead, side);
 }
 
-void writeCubic(Writer& w)
+void writeCubic(Writer& w, Mode)
 {
     w.line(firstForm(w, cubicFunctions, Mode::plain));
     w.line(u"    [ x = 0 ] y = «d»");

@@ -3,6 +3,7 @@
 // works out, and line formats in which «name» stands for the number text of a
 // value. Each value and each line is one independent step.
 #include "core/logic/steps.h"
+#include "grapher/logic/catalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace grapher::report {
-
-enum class Mode { plain, absoluteValue, ofAbsolute }; // f(x), |f(x)|, f(|x|)
 
 // One entry per mode.
 template <class T> struct PerMode {
@@ -109,12 +108,15 @@ struct FormCase {
 // The form of the first case whose test holds or fails, for the mode.
 QStringView firstForm(Writer& writer, const std::vector<FormCase>& cases, Mode mode);
 
-// The reports of the families, for coefficients the family accepts.
+// The reports of the families, for coefficients the family accepts, from
+// the coefficients defined under their names. The cubic and the periodic
+// families always report f(x).
 void writeLinear(Writer& writer, Mode mode);
 void writeQuadratic(Writer& writer, Mode mode);
-void writeCubic(Writer& writer);
-enum class Wave { sine, cosine, tangent };
-void writePeriodic(Writer& writer, Wave wave);
+void writeCubic(Writer& writer, Mode mode);
+void writeSine(Writer& writer, Mode mode);
+void writeCosine(Writer& writer, Mode mode);
+void writeTangent(Writer& writer, Mode mode);
 void writeExponential(Writer& writer, Mode mode);
 void writeLogarithmic(Writer& writer, Mode mode);
 

@@ -1,16 +1,22 @@
 #pragma once
 // The grapher window's state, from its opening to its closing.
 #include "grapher/logic/catalogue.h"
-#include "grapher/logic/function.h"
 
 namespace grapher {
 
+// What the formula label shows: the family's template or a message.
+enum class Title { formula, notAFunction, zoomError };
+
 struct State {
-    int family = families::linear; // the selected entry of the family list
-    Coefficients coef{};           // as last read from tx(0) .. tx(3)
-    int absmode = modes::plain;    // f(x), |f(x)| or f(|x|)
-    double zoom = 10;              // half the width and height of the plane, in graph units
-    bool plotted = false;          // a Print drew a valid graph; Calculate works only then
+    Family family = Family::linear; // the selected entry of the family list
+    Coefficients coef{};            // as last read from tx(0) .. tx(3)
+    Mode absmode = Mode::plain;     // f(x), |f(x)| or f(|x|)
+    double zoom = 10;               // half the width and height of the plane, in graph units
+    bool plotted = false;           // a Print drew a valid graph; Calculate works only then
+    Title title = Title::formula;
 };
+
+// The text of the formula label for the state.
+QString titleText(const State& state);
 
 } // namespace grapher

@@ -75,7 +75,7 @@ GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
 
     // Opening: the family list at its first entry, no graph yet, the zoom
     // at 10, the plane with its axes, and the window's face.
-    selectFamily(families::linear);
+    selectFamily(Family::linear);
     state_.plotted = false;
     setdata->setText(QStringLiteral("10"));
     loadcoordinates();
@@ -110,11 +110,14 @@ void GrapherWindow::buildControls()
     combotype->setEditable(false);
     combotype->setFont(captionFont);
     combotype->setAccessibleName(QStringLiteral("Type"));
-    for (const Family& row : catalogue())
+    for (const FamilyRow& row : catalogue())
         combotype->addItem(row.listText);
     core::setBackground(combotype, core::colours::paleBlue);
     core::place(combotype, 720, 90, 2760, 360);
-    connect(combotype, &QComboBox::activated, this, &GrapherWindow::selectFamily);
+    connect(combotype, &QComboBox::activated, this, [this](int index) {
+        if (const auto family = familyAt(index))
+            selectFamily(*family);
+    });
 
     labelv = core::makeLabel(
         client, QStringLiteral("labelv"), catalogue()[0].formula, 3600, 90, 5400, 360,
@@ -141,13 +144,14 @@ void GrapherWindow::buildControls()
 void GrapherWindow::buildModeRow()
 {
     const QFont modeFont = core::font(core::segoeSemibold, 10);
-    const int width = middleWidth / modes::count;
-    for (int i = 0; i < modes::count; ++i) {
-        llabs[size_t(i)] = core::makeClickLabel(centralWidget(), element("llabs", i),
-                                                modeCaptions()[size_t(i)], middleLeft + i * width, 600, width,
-                                                375, {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
-        llabs[size_t(i)]->setAccessibleName(modeCaptions()[size_t(i)]);
-        connect(llabs[size_t(i)], &core::ClickLabel::clicked, this, [this, i] { selectMode(i); });
+    const int width = middleWidth / modeCount;
+    for (int i = 0; i < modeCount; ++i) {
+        const Mode mode = Mode(i);
+        llabs[size_t(i)] = core::makeClickLabel(centralWidget(), element("llabs", i), modeCaption(mode),
+                                                middleLeft + i * width, 600, width, 375,
+                                                {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
+        llabs[size_t(i)]->setAccessibleName(modeCaption(mode));
+        connect(llabs[size_t(i)], &core::ClickLabel::clicked, this, [this, mode] { selectMode(mode); });
     }
     selectMode(state_.absmode); // f(x) shows its back colour
 }

@@ -38,8 +38,8 @@ public:
     void scaleaxes();           // plane from the zoom box read leniently, and the axes
 
     // As a click on an entry of combotype / on llabs(mode).
-    void selectFamily(int family);
-    void selectMode(int mode);
+    void selectFamily(Family family);
+    void selectMode(Mode mode);
 
     // The commands.
     void print();
@@ -67,10 +67,9 @@ private:
 
     BoxTexts boxTexts() const;
     void emptyBoxes();
-    void showBoxes(const Family& row);
-    // The report of the family and mode, appended to lis in one go; plotted
-    // becomes true after its last line when the coefficients are accepted.
-    void appendReport();
+    void showBoxes(const FamilyRow& row);
+    // labelv as the state says: the family's template or a message.
+    void showTitle();
     void appendLines(const QStringList& lines);
     void zoomTextChanged(const QString& text);
 
@@ -80,7 +79,7 @@ private:
     QComboBox* combotype = nullptr;
     QLabel* labelv = nullptr;
     PlaneView* pic = nullptr;
-    std::array<core::ClickLabel*, modes::count> llabs{};
+    std::array<core::ClickLabel*, modeCount> llabs{};
     std::array<QLabel*, coefficientCount> lb{};
     std::array<QLineEdit*, coefficientCount> tx{};
     core::ClickLabel* prt = nullptr;

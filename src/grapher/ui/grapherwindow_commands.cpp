@@ -5,7 +5,6 @@
 #include "core/logic/colornumber.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
-#include "grapher/logic/report.h"
 #include "grapher/ui/planeview.h"
 
 #include <QComboBox>
@@ -19,17 +18,20 @@ namespace grapher {
 
 void GrapherWindow::labelvready()
 {
-    if (const Family* row = familyAt(state_.family))
-        labelv->setText(row->formula);
+    state_.title = Title::formula;
+    showTitle();
 }
 
-void GrapherWindow::selectMode(int mode)
+void GrapherWindow::showTitle()
 {
-    if (mode < 0 || mode >= modes::count)
-        return;
+    labelv->setText(titleText(state_));
+}
+
+void GrapherWindow::selectMode(Mode mode)
+{
     state_.absmode = mode;
-    for (int i = 0; i < modes::count; ++i) {
-        if (i == mode)
+    for (int i = 0; i < modeCount; ++i) {
+        if (Mode(i) == mode)
             core::setBackground(llabs[size_t(i)], core::colours::paleBlue);
         else
             core::setTransparent(llabs[size_t(i)]);
@@ -39,33 +41,31 @@ void GrapherWindow::selectMode(int mode)
 void GrapherWindow::llabsready(int index)
 {
     if (index == 1)
-        selectMode(modes::plain);
+        selectMode(Mode::plain);
     for (core::ClickLabel* label : llabs)
         label->setEnabled(index == 0);
 }
 
 void GrapherWindow::trigready()
 {
-    const Family& periodic = catalogue()[families::sine];
+    const FamilyRow& periodic = rowOf(Family::sine);
     for (int i = 0; i < coefficientCount; ++i) {
         tx[size_t(i)]->show();
         lb[size_t(i)]->show();
-        lb[size_t(i)]->setText(periodic.captions[size_t(i)]);
+        lb[size_t(i)]->setText(periodic.caption(i));
     }
 }
 
-void GrapherWindow::selectFamily(int family)
+void GrapherWindow::selectFamily(Family family)
 {
-    const Family* row = familyAt(family);
-    if (!row)
-        return;
-    combotype->setCurrentIndex(family);
+    const FamilyRow& row = rowOf(family);
+    combotype->setCurrentIndex(int(family));
     state_.family = family;
     state_.plotted = false;
     emptyBoxes();
-    llabsready(row->allModes ? 0 : 1);
-    labelv->setText(row->formula);
-    showBoxes(*row);
+    llabsready(row.allModes ? 0 : 1);
+    labelvready();
+    showBoxes(row);
 }
 
 void GrapherWindow::emptyBoxes()
@@ -74,14 +74,14 @@ void GrapherWindow::emptyBoxes()
         box->clear(); // each change puts the family's template back
 }
 
-void GrapherWindow::showBoxes(const Family& row)
+void GrapherWindow::showBoxes(const FamilyRow& row)
 {
     for (int i = 0; i < coefficientCount; ++i) {
-        const bool shown = i < row.boxes;
+        const bool shown = i < row.boxes();
         tx[size_t(i)]->setVisible(shown);
         lb[size_t(i)]->setVisible(shown);
         if (shown)
-            lb[size_t(i)]->setText(row.captions[size_t(i)]);
+            lb[size_t(i)]->setText(row.caption(i));
     }
 }
 
@@ -119,37 +119,18 @@ void GrapherWindow::scaleaxes()
 
 void GrapherWindow::print()
 {
-    state_.coef = readCoefficients(boxTexts(), state_.coef);
-    scaleaxes(); // over what is drawn
-
-    const bool zoomOk = zoomAccepted(setdata->text());
-    if (zoomOk) {
-        pic->drawPoints(sample(state_.family, state_.absmode, state_.coef, state_.zoom));
-        appendReport();
-    } else {
-        labelv->setText(zoomError);
-    }
-
-    if (refusesCoefficients(state_.family, state_.coef)) {
+    const Printed printed = grapher::print(state_, boxTexts(), setdata->text());
+    state_ = printed.state;
+    // The plane takes the zoom and its axes are drawn over what is there.
+    pic->setZoom(state_.zoom);
+    pic->drawAxes();
+    pic->drawPoints(printed.points);
+    appendLines(printed.lines);
+    if (printed.refused) {
         pic->clearArea();
-        scaleaxes();
-        labelv->setText(notAFunction);
-        state_.plotted = false;
+        pic->drawAxes();
     }
-
-    // A refused zoom stays shown until a coefficient changes or a Print
-    // accepts the zoom again.
-    if (zoomOk && labelv->text() == zoomError)
-        labelvready();
-}
-
-void GrapherWindow::appendReport()
-{
-    const Report report = buildReport({state_.family, state_.absmode, state_.coef});
-    if (!report.valid)
-        return; // refused coefficients: no lines, plotted as it was
-    appendLines(report.lines);
-    state_.plotted = true;
+    showTitle();
 }
 
 void GrapherWindow::appendLines(const QStringList& lines)

@@ -1,37 +1,45 @@
 // The grapher's function of a family and mode, its sampling, the plane's pixels
-// and what the commands read and write.
+// and what the commands read, decide and write.
+#include "core/logic/numbertext.h"
 #include "core/logic/steps.h"
 #include "grapher/logic/catalogue.h"
 #include "grapher/logic/commands.h"
 #include "grapher/logic/function.h"
 #include "grapher/logic/plane.h"
+#include "grapher/logic/report.h"
 
 #include <QTest>
 #include <cmath>
 
 using grapher::BoxTexts;
 using grapher::Coefficients;
+using grapher::Family;
 using grapher::GraphPoint;
+using grapher::Mode;
 using grapher::Plane;
+using grapher::Title;
 
 Q_DECLARE_METATYPE(Coefficients)
+Q_DECLARE_METATYPE(Family)
+Q_DECLARE_METATYPE(Mode)
+Q_DECLARE_METATYPE(Title)
 Q_DECLARE_METATYPE(BoxTexts)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<QPoint>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-constexpr int linear = grapher::families::linear;
-constexpr int quadratic = grapher::families::quadratic;
-constexpr int cubic = grapher::families::cubic;
-constexpr int sine = grapher::families::sine;
-constexpr int cosine = grapher::families::cosine;
-constexpr int tangent = grapher::families::tangent;
-constexpr int exponential = grapher::families::exponential;
-constexpr int logarithmic = grapher::families::logarithmic;
-constexpr int fx = grapher::modes::plain;
-constexpr int absFx = grapher::modes::absoluteValue;
-constexpr int fAbsX = grapher::modes::ofAbsolute;
+constexpr Family linear = Family::linear;
+constexpr Family quadratic = Family::quadratic;
+constexpr Family cubic = Family::cubic;
+constexpr Family sine = Family::sine;
+constexpr Family cosine = Family::cosine;
+constexpr Family tangent = Family::tangent;
+constexpr Family exponential = Family::exponential;
+constexpr Family logarithmic = Family::logarithmic;
+constexpr Mode fx = Mode::plain;
+constexpr Mode absFx = Mode::absoluteValue;
+constexpr Mode fAbsX = Mode::ofAbsolute;
 
 const std::optional<double> fails;
 constexpr double halfPi = 1.5707963267948966;
@@ -50,7 +58,8 @@ BoxTexts boxes(const char* a, const char* b, const char* c = "", const char* d =
 class GrapherFunctionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void catalogueRows();
+    void indices();
+    void reportAgreesWithFunction();
     void evaluate_data();
     void evaluate();
     void samplingCoversTheSquare_data();
@@ -63,29 +72,55 @@ private Q_SLOTS:
     void zoomBox();
     void refusals_data();
     void refusals();
+    void print_data();
+    void print();
     void calculate_data();
     void calculate();
 };
 
-void GrapherFunctionTest::catalogueRows()
+// The family list and the mode row reach exactly the rows there are.
+void GrapherFunctionTest::indices()
 {
-    const auto& rows = grapher::catalogue();
-    QCOMPARE(rows[0].listText, QStringLiteral("Linear Function"));
-    QCOMPARE(rows[2].listText, QStringLiteral("Cubics Function"));
-    QCOMPARE(rows[5].formula, QStringLiteral("y = A Tan ( ω x + φ ) + M"));
-    QCOMPARE(rows[7].formula, QStringLiteral("y = log a ( x ) + M"));
-    QCOMPARE(rows[1].boxes, 3);
-    QCOMPARE(rows[4].captions[2], QStringLiteral("φ ="));
-    for (int family = 0; family < grapher::familyCount; ++family)
-        QCOMPARE(rows[size_t(family)].allModes, family < 2 || family > 5);
-    QVERIFY(!grapher::familyAt(-1));
-    QVERIFY(!grapher::familyAt(8));
+    QCOMPARE(grapher::familyAt(0), std::optional(linear));
+    QCOMPARE(grapher::familyAt(7), std::optional(logarithmic));
+    QCOMPARE(grapher::familyAt(-1), std::nullopt);
+    QCOMPARE(grapher::familyAt(8), std::nullopt);
+    QCOMPARE(grapher::modeAt(2), std::optional(fAbsX));
+    QCOMPARE(grapher::modeAt(3), std::nullopt);
+    for (int i = 0; i < grapher::familyCount; ++i)
+        QCOMPARE(grapher::rowOf(Family(i)).family, Family(i));
+}
+
+// A row's function and its report describe the same function: where the
+// report gives the value at x = 0, it is f(0) in every mode the row allows.
+void GrapherFunctionTest::reportAgreesWithFunction()
+{
+    const QString prefix = QStringLiteral("    [ x = 0 ] y = ");
+    const Coefficients sets[] = {{2, -3, 1, 5}, {-0.5, 4, -2, -1}, {3, 0.25, 0, 2}};
+    int compared = 0;
+    for (int i = 0; i < grapher::familyCount; ++i)
+        for (int m = 0; m < grapher::modeCount; ++m)
+            for (const Coefficients& coef : sets) {
+                const Family family = Family(i);
+                const Mode mode = Mode(m);
+                if (grapher::refuses(family, coef))
+                    continue;
+                const grapher::Report report = grapher::buildReport({family, mode, coef});
+                for (const QString& line : report.lines)
+                    if (line.startsWith(prefix)) {
+                        const auto y = grapher::valueAt(family, mode, coef, 0);
+                        QVERIFY(y);
+                        QCOMPARE(line.mid(prefix.size()), core::numberText(*y));
+                        ++compared;
+                    }
+            }
+    QVERIFY(compared > 20);
 }
 
 void GrapherFunctionTest::evaluate_data()
 {
-    QTest::addColumn<int>("family");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<Mode>("mode");
     QTest::addColumn<Coefficients>("coef");
     QTest::addColumn<double>("x");
     QTest::addColumn<std::optional<double>>("y");
@@ -125,14 +160,13 @@ void GrapherFunctionTest::evaluate_data()
     QTest::newRow("cube overflows")           << cubic << fx << Coefficients{1, 0, 0, 0} << 1e103 << fails;
     QTest::newRow("sum overflows")            << linear << fx << Coefficients{1e308, 1e308, 0, 0} << 1.0 << fails;
     QTest::newRow("sine argument overflows")  << sine << fx << Coefficients{1, 1e308, 0, 0} << 10.0 << fails;
-    QTest::newRow("family beyond the list")   << 8 << fx << Coefficients{1, 1, 1, 1} << 1.0 << fails;
     // clang-format on
 }
 
 void GrapherFunctionTest::evaluate()
 {
-    QFETCH(int, family);
-    QFETCH(int, mode);
+    QFETCH(Family, family);
+    QFETCH(Mode, mode);
     QFETCH(Coefficients, coef);
     QFETCH(double, x);
     QFETCH(std::optional<double>, y);
@@ -274,7 +308,7 @@ void GrapherFunctionTest::zoomBox()
 
 void GrapherFunctionTest::refusals_data()
 {
-    QTest::addColumn<int>("family");
+    QTest::addColumn<Family>("family");
     QTest::addColumn<Coefficients>("coef");
     QTest::addColumn<bool>("refused");
     // clang-format off
@@ -295,18 +329,95 @@ void GrapherFunctionTest::refusals_data()
     // clang-format on
 }
 
+// One rule refuses: Print draws nothing and shows "Not a Function", and the
+// report has no lines, exactly for the coefficients the family refuses.
 void GrapherFunctionTest::refusals()
 {
-    QFETCH(int, family);
+    QFETCH(Family, family);
     QFETCH(Coefficients, coef);
     QFETCH(bool, refused);
-    QCOMPARE(grapher::refusesCoefficients(family, coef), refused);
+    QCOMPARE(grapher::refuses(family, coef), refused);
+    const grapher::Report report = grapher::buildReport({family, Mode::plain, coef});
+    QCOMPARE(report.valid, !refused);
+    QCOMPARE(report.lines.isEmpty(), refused);
+
+    grapher::State before;
+    before.family = family;
+    before.plotted = true;
+    BoxTexts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = QString::number(coef[i], 'g', 17);
+    const grapher::Printed printed = grapher::print(before, texts, QStringLiteral("10"));
+    QCOMPARE(printed.refused, refused);
+    QCOMPARE(printed.plotted, !refused);
+    QCOMPARE(printed.state.plotted, !refused);
+    QCOMPARE(printed.state.title, refused ? Title::notAFunction : Title::formula);
+    QCOMPARE(printed.points.empty(), refused);
+    QCOMPARE(printed.lines, report.lines);
+}
+
+// Print's outcome by zoom, coefficients and what the title showed before.
+void GrapherFunctionTest::print_data()
+{
+    QTest::addColumn<BoxTexts>("boxTexts");
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<Title>("titleBefore");
+    QTest::addColumn<Title>("title");
+    QTest::addColumn<double>("zoomAfter");
+    QTest::addColumn<bool>("plotted");
+    QTest::addColumn<bool>("refused");
+
+    const Title formula = Title::formula;
+    const Title notAFunction = Title::notAFunction;
+    const Title zoomError = Title::zoomError;
+    // clang-format off
+    QTest::newRow("graph")                      << boxes("1", "1") << "10" << formula << formula << 10.0 << true << false;
+    QTest::newRow("zoom read leniently")        << boxes("1", "1") << "4x" << formula << formula << 4.0 << true << false;
+    QTest::newRow("negative zoom refused")      << boxes("1", "1") << "-5" << formula << zoomError << -5.0 << false << false;
+    QTest::newRow("zoom beyond range kept")     << boxes("1", "1") << "9e999" << formula << zoomError << 7.0 << false << false;
+    QTest::newRow("zoom error stays till a good zoom") << boxes("1", "1") << "-5" << zoomError << zoomError << -5.0 << false << false;
+    QTest::newRow("good zoom ends the error")   << boxes("1", "1") << "10" << zoomError << formula << 10.0 << true << false;
+    QTest::newRow("refused with a good zoom")   << boxes("0", "1") << "10" << formula << notAFunction << 10.0 << false << true;
+    QTest::newRow("refused with a bad zoom")    << boxes("0", "1") << "-5" << zoomError << notAFunction << -5.0 << false << true;
+    // clang-format on
+}
+
+void GrapherFunctionTest::print()
+{
+    QFETCH(BoxTexts, boxTexts);
+    QFETCH(QString, zoom);
+    QFETCH(Title, titleBefore);
+    QFETCH(Title, title);
+    QFETCH(double, zoomAfter);
+    QFETCH(bool, plotted);
+    QFETCH(bool, refused);
+
+    grapher::State before;
+    before.zoom = 7;
+    before.title = titleBefore;
+    const grapher::Printed printed = grapher::print(before, boxTexts, zoom);
+    QCOMPARE(printed.state.title, title);
+    QCOMPARE(printed.state.zoom, zoomAfter);
+    QCOMPARE(printed.plotted, plotted);
+    QCOMPARE(printed.refused, refused);
+    QCOMPARE(printed.points.empty(), !plotted);
+    QCOMPARE(printed.lines.isEmpty(), !plotted);
+    QCOMPARE(printed.state.plotted, plotted); // a refused zoom leaves it as it was (false here)
+    QCOMPARE(printed.state.coef, grapher::readCoefficients(boxTexts, before.coef));
+    if (plotted) {
+        QCOMPARE(printed.lines.first(), QStringLiteral("y = 1 x + 1"));
+        QCOMPARE(printed.points.front(), (GraphPoint{-zoomAfter, 1 - zoomAfter}));
+    }
+    QCOMPARE(grapher::titleText(printed.state), title == Title::formula ? QStringLiteral("y = k x + b")
+                                                : title == Title::zoomError
+                                                    ? QStringLiteral("Error : Zoom")
+                                                    : QStringLiteral("Not a Function"));
 }
 
 void GrapherFunctionTest::calculate_data()
 {
-    QTest::addColumn<int>("family");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<Mode>("mode");
     QTest::addColumn<BoxTexts>("boxTexts");
     QTest::addColumn<QString>("x");
     QTest::addColumn<bool>("plotted");
@@ -335,8 +446,8 @@ void GrapherFunctionTest::calculate_data()
 
 void GrapherFunctionTest::calculate()
 {
-    QFETCH(int, family);
-    QFETCH(int, mode);
+    QFETCH(Family, family);
+    QFETCH(Mode, mode);
     QFETCH(BoxTexts, boxTexts);
     QFETCH(QString, x);
     QFETCH(bool, plotted);

@@ -6,23 +6,37 @@
 #include <cmath>
 #include <limits>
 
+using grapher::Family;
+using grapher::Mode;
+Q_DECLARE_METATYPE(Family)
+Q_DECLARE_METATYPE(Mode)
+
 namespace {
-enum Family { linear, quadratic, cubic, sine, cosine, tangent, exponential, logarithmic };
-enum Mode { fx, absFx, fAbsX }; // f(x), |f(x)|, f(|x|)
+constexpr Family linear = Family::linear;
+constexpr Family quadratic = Family::quadratic;
+constexpr Family cubic = Family::cubic;
+constexpr Family sine = Family::sine;
+constexpr Family cosine = Family::cosine;
+constexpr Family tangent = Family::tangent;
+constexpr Family exponential = Family::exponential;
+constexpr Family logarithmic = Family::logarithmic;
+constexpr Mode fx = Mode::plain;
+constexpr Mode absFx = Mode::absoluteValue;
+constexpr Mode fAbsX = Mode::ofAbsolute;
 
 using Coefficients = QList<double>;
 
 void addRow(const char* name, Family family, Mode mode, const Coefficients& coef, const QStringList& lines)
 {
-    QTest::newRow(name) << int(family) << int(mode) << coef << true << lines;
+    QTest::newRow(name) << family << mode << coef << true << lines;
 }
 
 void addRefused(const char* name, Family family, const Coefficients& coef)
 {
-    QTest::newRow(name) << int(family) << int(fx) << coef << false << QStringList();
+    QTest::newRow(name) << family << fx << coef << false << QStringList();
 }
 
-grapher::Report build(int family, int mode, const Coefficients& coef)
+grapher::Report build(Family family, Mode mode, const Coefficients& coef)
 {
     grapher::ReportInput input{family, mode, {0, 0, 0, 0}};
     for (qsizetype i = 0; i < coef.size() && i < 4; ++i)
@@ -42,8 +56,8 @@ private Q_SLOTS:
 
 void ReportTest::report_data()
 {
-    QTest::addColumn<int>("family");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<Mode>("mode");
     QTest::addColumn<Coefficients>("coef");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QStringList>("lines");
@@ -434,16 +448,13 @@ void ReportTest::report_data()
     addRefused("logarithmic a = 1", logarithmic, {1, 2});
     addRefused("logarithmic a negative", logarithmic, {-0.5, 2});
 
-    // ------------------------------------------------------------ unknown family
-    addRefused("family beyond the list", Family(8), {1, 1, 1, 1});
-    addRefused("negative family", Family(-1), {1, 1, 1, 1});
     // clang-format on
 }
 
 void ReportTest::report()
 {
-    QFETCH(int, family);
-    QFETCH(int, mode);
+    QFETCH(Family, family);
+    QFETCH(Mode, mode);
     QFETCH(Coefficients, coef);
     QFETCH(bool, valid);
     QFETCH(QStringList, lines);
@@ -474,9 +485,9 @@ void ReportTest::hostileCoefficientsWriteOnlyNumbers_data()
 void ReportTest::hostileCoefficientsWriteOnlyNumbers()
 {
     QFETCH(Coefficients, coef);
-    for (int family = linear; family <= logarithmic; ++family)
-        for (int mode = fx; mode <= fAbsX; ++mode) {
-            const grapher::Report report = build(family, mode, coef);
+    for (int family = 0; family < grapher::familyCount; ++family)
+        for (int mode = 0; mode < grapher::modeCount; ++mode) {
+            const grapher::Report report = build(Family(family), Mode(mode), coef);
             for (const QString& line : report.lines) {
                 QVERIFY2(!line.contains(QLatin1String("inf"), Qt::CaseInsensitive), qPrintable(line));
                 QVERIFY2(!line.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(line));

@@ -88,7 +88,7 @@ private:
             QTest::keyClick(list, Qt::Key_End);
         while (list->currentIndex() != family)
             QTest::keyClick(list, list->currentIndex() < family ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(window_->state().family, family);
+        QCOMPARE(int(window_->state().family), family);
     }
     bool highlighted(int mode)
     {
@@ -214,7 +214,7 @@ void GrapherWindowTest::familySelection()
     // From the family with four boxes, so every box is shown or hidden anew.
     chooseFamily(3);
     chooseFamily(family);
-    QCOMPARE(window_->state().family, family);
+    QCOMPARE(int(window_->state().family), family);
     QCOMPARE(labelv(), grapher::catalogue()[size_t(family)].formula);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(tx(i)->isVisible(), i < captions.size());
@@ -229,23 +229,23 @@ void GrapherWindowTest::familySelection()
 void GrapherWindowTest::modeLockedForCubicAndPeriodicFamilies()
 {
     QTest::mouseClick(llabs(1), Qt::LeftButton);
-    QCOMPARE(window_->state().absmode, 1);
+    QCOMPARE(window_->state().absmode, grapher::Mode::absoluteValue);
     QVERIFY(highlighted(1));
     QVERIFY(!highlighted(0));
 
     chooseFamily(2);
-    QCOMPARE(window_->state().absmode, 0);
+    QCOMPARE(window_->state().absmode, grapher::Mode::plain);
     QVERIFY(highlighted(0));
     QVERIFY(!highlighted(1));
     for (int i = 0; i < 3; ++i)
         QVERIFY(!llabs(i)->isEnabled());
     QTest::mouseClick(llabs(2), Qt::LeftButton); // a disabled label ignores the click
-    QCOMPARE(window_->state().absmode, 0);
+    QCOMPARE(window_->state().absmode, grapher::Mode::plain);
 
     chooseFamily(1);
     for (int i = 0; i < 3; ++i)
         QVERIFY(llabs(i)->isEnabled());
-    QCOMPARE(window_->state().absmode, 0);
+    QCOMPARE(window_->state().absmode, grapher::Mode::plain);
     QVERIFY(highlighted(0));
 }
 
@@ -254,7 +254,7 @@ void GrapherWindowTest::modeKeptBetweenFamiliesWithAllModes()
     chooseFamily(7);
     QTest::mouseClick(llabs(2), Qt::LeftButton);
     chooseFamily(0);
-    QCOMPARE(window_->state().absmode, 2);
+    QCOMPARE(window_->state().absmode, grapher::Mode::ofAbsolute);
     QVERIFY(highlighted(2));
     QVERIFY(!highlighted(0));
     QVERIFY(!highlighted(1));
@@ -469,8 +469,8 @@ void GrapherWindowTest::clearKeepsFamilyAndZoom()
     QVERIFY(box(QStringLiteral("setx"))->text().isEmpty());
     QCOMPARE(lis()->count(), 0);
     QVERIFY(!window_->state().plotted);
-    QCOMPARE(window_->state().family, 1);
-    QCOMPARE(window_->state().absmode, 2);
+    QCOMPARE(window_->state().family, grapher::Family::quadratic);
+    QCOMPARE(window_->state().absmode, grapher::Mode::ofAbsolute);
     QCOMPARE(box(QStringLiteral("setdata"))->text(), QStringLiteral("4"));
     QCOMPARE(window_->state().zoom, 4.0); // re-scaled to the zoom text
     QCOMPARE(labelv(), grapher::catalogue()[1].formula);
