@@ -2,7 +2,7 @@
 
 #include "core/logic/numbertext.h"
 #include "core/logic/steps.h"
-#include "grapher/logic/report.h"
+#include "grapher/logic/scale.h"
 
 namespace grapher {
 
@@ -62,15 +62,19 @@ Printed print(const State& before, const BoxTexts& boxes, const QString& zoomTex
         state.title = Title::zoomError;
     } else if (!refused) {
         result.points = sample(state.family, state.absmode, state.coef, state.zoom);
-        result.lines = buildReport({state.family, state.absmode, state.coef}).lines;
+        Report report = buildReport({state.family, state.absmode, state.coef});
+        result.lines = std::move(report.lines);
+        result.marks = std::move(report.points);
         result.plotted = true;
         state.plotted = true;
+        state.printed = PrintedFunction{state.family, state.absmode, state.coef, state.zoom};
     }
 
     if (refused) {
         result.refused = true;
         state.title = Title::notAFunction;
         state.plotted = false;
+        state.printed.reset(); // the plane is cleared
     } else if (zoomOk && state.title == Title::zoomError) {
         state.title = Title::formula;
     }
@@ -88,6 +92,36 @@ QString titleText(const State& state)
         break;
     }
     return rowOf(state.family).formula;
+}
+
+PointerReadout readPointer(double x, double y, double unitsPerPixel,
+                           const std::optional<PrintedFunction>& printed)
+{
+    PointerReadout result;
+    const QString xText = pointerText(x, unitsPerPixel);
+    result.text = QStringLiteral("x = %1   y = %2").arg(xText, pointerText(y, unitsPerPixel));
+    if (!printed)
+        return result;
+    // At the x shown, read back as Calculate reads its box.
+    core::Steps run;
+    const std::optional<double> shownX = run.value([&] { return core::readLenient(xText); });
+    std::optional<double> value;
+    if (shownX)
+        value = run.value([&] {
+            return evaluate(printed->family, printed->mode, printed->coef, core::Num(*shownX)).value();
+        });
+    if (value)
+        result.onCurve = GraphPoint{*shownX, *value};
+    result.text += QStringLiteral("   f(x) = ") + (value ? core::numberText(*value) : QStringLiteral("—"));
+    return result;
+}
+
+QString pointText(const ReportPoint& point)
+{
+    const QString name = point.kind == PointKind::zero         ? QStringLiteral("Zero")
+                         : point.kind == PointKind::yIntercept ? QStringLiteral("Y-intercept")
+                                                               : QStringLiteral("Vertex");
+    return QStringLiteral("%1 ( %2 , %3 )").arg(name, core::numberText(point.x), core::numberText(point.y));
 }
 
 QString valueLine(double x, double y)

@@ -2,6 +2,7 @@
 // What the grapher's commands read from the boxes and decide: coefficients,
 // the zoom, what a Print draws, writes and shows, and the line Calculate adds.
 #include "grapher/logic/function.h"
+#include "grapher/logic/report.h"
 #include "grapher/logic/state.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ struct Printed {
     State state;                    // coefficients, zoom, plotted and title afterwards
     std::vector<GraphPoint> points; // drawn over the plane after its axes, on the new zoom
     QStringList lines;              // appended to the report
+    std::vector<ReportPoint> marks; // the points those lines name
     bool plotted = false;           // a graph was drawn and its report written
     bool refused = false;           // "Not a Function": the plane is cleared to its axes
 };
@@ -59,6 +61,20 @@ struct Calculation {
     Coefficients coef;           // as read for this Calculate
     std::optional<QString> line; // nothing before a valid Print or where f fails
 };
+
+// The pointer at (x, y) in plane units on a plane where one pixel is
+// unitsPerPixel wide: "x = … y = …", and, when a graph has been printed,
+// "f(x) = …" of the printed function at the x shown, evaluated as Calculate
+// does ("—" where it fails). curveY is that value when it exists.
+struct PointerReadout {
+    QString text;
+    std::optional<GraphPoint> onCurve;
+};
+PointerReadout readPointer(double x, double y, double unitsPerPixel,
+                           const std::optional<PrintedFunction>& printed);
+
+// A marked point as the status line shows it: "Zero ( 2 , 0 )".
+QString pointText(const ReportPoint& point);
 
 // Calculate: reads the coefficients and x ("" is 0), and when a valid graph
 // has been printed evaluates f there.

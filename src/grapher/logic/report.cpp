@@ -11,7 +11,7 @@ Report buildReport(const ReportInput& input)
         return result;
 
     const FamilyRow& row = rowOf(input.family);
-    report::Writer writer(result.lines);
+    report::Writer writer(result.lines, &result.points);
     for (size_t i = 0; i < row.coefficients.size(); ++i)
         if (!row.coefficients[i].isEmpty())
             writer.define(row.coefficients[i], [&] { return input.coef[i]; });

@@ -5,6 +5,7 @@
 #include "grapher/logic/catalogue.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace grapher {
 
@@ -14,11 +15,23 @@ struct ReportInput {
     Coefficients coef;
 };
 
+// A point of the graph that the report names: a zero ("[ y = 0 ] x = …"),
+// the value at x = 0 ("[ x = 0 ] y = …"), or a vertex whose abscissa is the
+// symmetry axis and whose value bounds the range.
+enum class PointKind { zero, yIntercept, vertex };
+struct ReportPoint {
+    PointKind kind;
+    double x;
+    double y;
+    friend bool operator==(const ReportPoint&, const ReportPoint&) = default;
+};
+
 // valid is false when the family refuses the coefficients (see refuses());
 // such a report has no lines.
 struct Report {
     bool valid = false;
     QStringList lines;
+    std::vector<ReportPoint> points; // in the order their lines were written
 };
 
 // Every line is worked out on its own: a line whose value cannot be worked

@@ -350,6 +350,19 @@ void writeQuadratic(Writer& w, Mode mode)
     writeFirstRow(w, quadraticZeros, mode, lead, side);
     writeFirstRow(w, quadraticRanges, mode, lead, side);
     writeFirstRow(w, quadraticIntervals, mode, lead, side);
+
+    // The vertices whose value the range line names: (h, v) for f(x) and, when
+    // its range starts at v, for |f(x)|; f(|x|) with the vertex right of the
+    // y-axis turns at ±h.
+    if (mode == Mode::plain) {
+        w.point(PointKind::vertex, u"h", u"v");
+    } else if (mode == Mode::absoluteValue) {
+        if (lead == Lead::positive && !w.holds([](const Writer& v) { return v[u"Δ"] >= 0; }))
+            w.point(PointKind::vertex, u"h", u"v");
+    } else if (side == Side::other) {
+        w.point(PointKind::vertex, u"−h", u"v");
+        w.point(PointKind::vertex, u"h", u"v");
+    }
 }
 
 void writeCubic(Writer& w, Mode)

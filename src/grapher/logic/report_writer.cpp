@@ -2,6 +2,8 @@
 
 #include "core/logic/numbertext.h"
 
+#include <algorithm>
+
 namespace grapher::report {
 
 namespace {
@@ -55,7 +57,51 @@ QString Writer::fill(QStringView format) const
 void Writer::line(QStringView format)
 {
     if (!format.isEmpty())
-        run([&] { lines_.append(fill(format)); });
+        run([&] {
+            lines_.append(fill(format));
+            notePoint(format);
+        });
+}
+
+namespace {
+// Line formats that name a point: the value between « and » is its x on the
+// x-axis, or its y on the y-axis.
+struct PointLine {
+    QStringView prefix;
+    PointKind kind;
+    bool onXAxis;
+};
+constexpr PointLine pointLines[] = {
+    {u"    [ y = 0 ] x", PointKind::zero, true},
+    {u"    [ x = 0 ] y = ", PointKind::yIntercept, false},
+};
+} // namespace
+
+void Writer::notePoint(QStringView format)
+{
+    for (const PointLine& pointLine : pointLines) {
+        if (!format.startsWith(pointLine.prefix))
+            continue;
+        const qsizetype start = format.indexOf(opening);
+        const qsizetype end = format.indexOf(closing, start);
+        if (start < 0 || end < 0)
+            return;
+        const double value = core::checked((*this)[format.mid(start + 1, end - start - 1)].value());
+        const ReportPoint point =
+            pointLine.onXAxis ? ReportPoint{pointLine.kind, value, 0} : ReportPoint{pointLine.kind, 0, value};
+        if (points_ && std::find(points_->begin(), points_->end(), point) == points_->end())
+            points_->push_back(point);
+        return;
+    }
+}
+
+void Writer::point(PointKind kind, QStringView x, QStringView y)
+{
+    run([&] {
+        const ReportPoint point{kind, core::checked((*this)[x].value()), core::checked((*this)[y].value())};
+        if (points_ && std::find(points_->begin(), points_->end(), point) == points_->end())
+            points_->push_back(point);
+    });
 }
 
 void Writer::line(const Line& line)

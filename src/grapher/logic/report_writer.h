@@ -4,6 +4,7 @@
 // value. Each value and each line is one independent step.
 #include "core/logic/steps.h"
 #include "grapher/logic/catalogue.h"
+#include "grapher/logic/report.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +45,11 @@ using Lines = std::vector<Line>;
 
 class Writer {
 public:
-    explicit Writer(QStringList& lines) : lines_(lines) {}
+    // Lines go to `lines`; the points they name to `points` when given.
+    explicit Writer(QStringList& lines, std::vector<ReportPoint>* points = nullptr)
+        : lines_(lines), points_(points)
+    {
+    }
 
     // Works out a named value as one step; when the step fails the value is
     // unknown, and every line that names it is left out. A name defined again
@@ -64,7 +69,8 @@ public:
     // is unknown or not a finite number.
     QString fill(QStringView format) const;
 
-    // One line as one step; an empty format writes nothing.
+    // One line as one step; an empty format writes nothing. A zero line or
+    // the line of the value at x = 0 also notes the point it names.
     void line(QStringView format);
     void line(const Line& line);
     void lines(const Lines& lines);
@@ -74,6 +80,9 @@ public:
         run([&] { lines_.append(std::forward<Text>(text)()); });
     }
 
+    // Notes the point (x, y) of two named values as one step (once).
+    void point(PointKind kind, QStringView x, QStringView y);
+
     // The test of a table row: holds, or fails (a failing test counts as
     // holding, so the guarded branch runs).
     bool holds(Test test);
@@ -81,7 +90,10 @@ public:
     core::Steps run;
 
 private:
+    void notePoint(QStringView format);
+
     QStringList& lines_;
+    std::vector<ReportPoint>* points_;
     std::vector<std::pair<QString, std::optional<core::Num>>> values_;
 };
 

@@ -7,6 +7,16 @@ namespace grapher {
 // What the formula label shows: the family's template or a message.
 enum class Title { formula, notAFunction, zoomError };
 
+// The function of the last Print that drew a graph, with the zoom it was
+// drawn at: what the pointer readout evaluates and export draws again.
+struct PrintedFunction {
+    Family family;
+    Mode mode;
+    Coefficients coef;
+    double zoom;
+    friend bool operator==(const PrintedFunction&, const PrintedFunction&) = default;
+};
+
 struct State {
     Family family = Family::linear; // the selected entry of the family list
     Coefficients coef{};            // as last read from tx(0) .. tx(3)
@@ -14,6 +24,8 @@ struct State {
     double zoom = 10;               // half the width and height of the plane, in graph units
     bool plotted = false;           // a Print drew a valid graph; Calculate works only then
     Title title = Title::formula;
+    // The last graph drawn since the plane was last cleared.
+    std::optional<PrintedFunction> printed;
 };
 
 // The text of the formula label for the state.

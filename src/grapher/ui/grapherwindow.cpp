@@ -29,7 +29,9 @@ namespace {
 
 // The client area and the places of the controls, in twips.
 constexpr int clientWidth = 13500;
-constexpr int clientHeight = 6135;
+// The status line under the plane adds its height to the window.
+constexpr int statusLineHeight = 300;
+constexpr int clientHeight = 6135 + statusLineHeight;
 constexpr int middleLeft = 6660; // the column of modes, boxes and commands
 constexpr int middleWidth = 2340;
 constexpr int buttonHeight = 420;
@@ -71,6 +73,8 @@ GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
     buildControls();
     createActions();
     createMenus();
+    buildStatusLine();
+    createGraphMenu();
     setFixedSize(core::twips(clientWidth), core::twips(clientHeight) + menuBar()->sizeHint().height());
 
     // Opening: the family list at its first entry, no graph yet, the zoom

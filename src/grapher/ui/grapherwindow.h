@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPrinter;
 
 namespace core {
 class ClickLabel;
@@ -47,6 +49,21 @@ public:
     void clear();
     void calculate();
 
+    // The plane leaves the window: "Save graph as…" writes it with its scale
+    // as PNG or SVG (by the name's extension); "Print…" prints one page with
+    // the plane and the report beneath.
+    void saveGraph();
+    void printGraph();
+    // Writes the plane to a file atomically; the failure's reason otherwise.
+    std::optional<QString> writeGraph(const QString& path) const;
+    // One page: the plane with its scale, the report lines beneath.
+    bool printGraphOn(QPrinter& printer) const;
+
+    // Replaces the interactive print dialog (tests): returns whether to print,
+    // after setting the printer up.
+    using PrintDialog = std::function<bool(QPrinter&)>;
+    static void setPrintDialogForTesting(PrintDialog dialog);
+
 Q_SIGNALS:
     // The window really closes (the main window restores its launcher).
     void closed();
@@ -64,6 +81,11 @@ private:
     void buildCommandColumn();
     void createActions();
     void createMenus();
+    // The status line under the plane and the Graph menu.
+    void buildStatusLine();
+    void createGraphMenu();
+    void pointerMoved(QPointF position);
+    void pointerLeft();
 
     BoxTexts boxTexts() const;
     void emptyBoxes();
@@ -91,12 +113,17 @@ private:
     QLabel* Label2 = nullptr;
     QLineEdit* setdata = nullptr;
     QListWidget* lis = nullptr;
+    QLabel* pointerxy = nullptr;
 
     QAction* printAction = nullptr;
     QAction* rePrintAction = nullptr;
     QAction* calculateAction = nullptr;
     QAction* clearAction = nullptr;
     QAction* aboutAction = nullptr;
+    QAction* showscale = nullptr;
+    QAction* showgrid = nullptr;
+    QAction* savegraph = nullptr;
+    QAction* printgraph = nullptr;
 };
 
 } // namespace grapher

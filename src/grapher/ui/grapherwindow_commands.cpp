@@ -126,9 +126,14 @@ void GrapherWindow::print()
     pic->drawAxes();
     pic->drawPoints(printed.points);
     appendLines(printed.lines);
+    if (printed.plotted) {
+        pic->recordCurve(*state_.printed);
+        pic->setMarks(printed.marks);
+    }
     if (printed.refused) {
         pic->clearArea();
         pic->drawAxes();
+        pic->setMarks({});
     }
     showTitle();
 }
@@ -143,7 +148,9 @@ void GrapherWindow::appendLines(const QStringList& lines)
 
 void GrapherWindow::rePrint()
 {
+    state_.printed.reset();
     pic->clearArea();
+    pic->setMarks({});
     lis->clear();
     scaleaxes();
     print();
@@ -152,7 +159,9 @@ void GrapherWindow::rePrint()
 void GrapherWindow::clear()
 {
     state_.plotted = false;
+    state_.printed.reset();
     pic->clearArea();
+    pic->setMarks({});
     emptyBoxes();
     setx->clear();
     loadcoordinates();

@@ -3,15 +3,22 @@
 #include "core/logic/colornumber.h"
 #include "core/ui/colors.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
 namespace grapher {
 
+namespace {
+// How near the pointer must come to a mark to hover it, in logical pixels.
+constexpr double markReach = 5;
+} // namespace
+
 PlaneView::PlaneView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     fitPicture();
 }
 
@@ -26,6 +33,16 @@ QColor PlaneView::axisColour()
 QColor PlaneView::graphColour()
 {
     return core::toColor(core::colours::skyBlue);
+}
+// Light, and no darker than the graph colour in any channel, so that the grid
+// darkens only the empty plane and lies beneath every graph and the axes.
+QColor PlaneView::gridColour()
+{
+    return QColor(226, 228, 250);
+}
+QColor PlaneView::markColour()
+{
+    return QColor(200, 40, 40);
 }
 
 void PlaneView::fitPicture()
@@ -48,12 +65,15 @@ void PlaneView::setZoom(double s)
 {
     fitPicture();
     plane_ = Plane(s, picture_.width(), picture_.height());
+    update(); // the scale follows the zoom
 }
 
 void PlaneView::clearArea()
 {
     fitPicture();
     picture_.fill(backColour());
+    axesDrawn_ = false;
+    curves_.clear();
     update();
 }
 
@@ -64,6 +84,7 @@ void PlaneView::drawAxes()
     QPainter painter(&picture_);
     painter.fillRect(QRect(0, origin.y(), picture_.width(), 1), axisColour());
     painter.fillRect(QRect(origin.x(), 0, 1, picture_.height()), axisColour());
+    axesDrawn_ = true;
     update();
 }
 
@@ -86,17 +107,105 @@ void PlaneView::drawPoints(const std::vector<GraphPoint>& points)
     update();
 }
 
+void PlaneView::recordCurve(const PrintedFunction& function)
+{
+    curves_.push_back(function);
+}
+
+void PlaneView::setScaleShown(bool shown)
+{
+    scaleShown_ = shown;
+    update();
+}
+
+void PlaneView::setGridShown(bool shown)
+{
+    gridShown_ = shown;
+    update();
+}
+
+void PlaneView::setMarks(const std::vector<ReportPoint>& marks)
+{
+    marks_ = marks;
+    update();
+}
+
+std::optional<ReportPoint> PlaneView::markAt(QPointF at) const
+{
+    for (const ReportPoint& mark : marks_) {
+        const QPointF offset = position({mark.x, mark.y}) - at;
+        if (std::hypot(offset.x(), offset.y()) <= markReach)
+            return mark;
+    }
+    return std::nullopt;
+}
+
+QRectF PlaneView::pointerRect(std::optional<GraphPoint> point) const
+{
+    if (!point)
+        return {};
+    const QPointF centre = position(*point);
+    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+        return {};
+    return QRectF(centre - QPointF(7, 7), QSizeF(14, 14));
+}
+
+void PlaneView::setPointerMarker(std::optional<GraphPoint> point)
+{
+    if (point == pointer_)
+        return;
+    // Only where the marker was and where it goes are painted again.
+    const QRectF old = pointerRect(pointer_);
+    pointer_ = point;
+    const QRectF area = rect();
+    if (old.intersects(area))
+        update(old.toAlignedRect());
+    const QRectF now = pointerRect(pointer_);
+    if (now.intersects(area))
+        update(now.toAlignedRect());
+}
+
+GraphPoint PlaneView::planePoint(QPointF at) const
+{
+    const double s = plane_.s();
+    return {(at.x() / width() * 2 - 1) * s, (1 - at.y() / height() * 2) * s};
+}
+
+QPointF PlaneView::position(GraphPoint point) const
+{
+    const double s = plane_.s();
+    return {(point.x / s + 1) * width() * 0.5, (1 - point.y / s) * height() * 0.5};
+}
+
+double PlaneView::unitsPerPixel() const
+{
+    return 2 * std::fabs(plane_.s()) / qMax(1, width());
+}
+
 void PlaneView::paintEvent(QPaintEvent* event)
 {
     fitPicture();
     QPainter painter(this);
-    painter.drawImage(QRectF(rect()), picture_);
+    painter.setClipRect(event->rect());
+    paintPlane(painter, QRectF(rect()), Curves::picture, true);
 }
 
 void PlaneView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitPicture();
+}
+
+void PlaneView::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT pointerMoved(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlaneView::leaveEvent(QEvent* event)
+{
+    Q_EMIT pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 } // namespace grapher

@@ -206,9 +206,9 @@ void walkTools(Walk& walk)
         window.show();
         auto* families = child<QComboBox>(&window, QStringLiteral("combotype"));
         for (int i = 0; i < families->count(); ++i) {
-            window.selectFamily(i);
+            window.selectFamily(grapher::Family(i));
             for (int mode = 0; mode < 3; ++mode) {
-                window.selectMode(mode);
+                window.selectMode(grapher::Mode(mode));
                 walk.check(&window, families->itemText(i) + QStringLiteral(" mode %1").arg(mode));
             }
         }

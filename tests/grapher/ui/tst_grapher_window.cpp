@@ -309,9 +309,24 @@ void GrapherWindowTest::printDrawsTheGraph()
     QCOMPARE(at(0, -5), PlaneView::axisColour().rgb());
     QCOMPARE(at(5, 0), PlaneView::axisColour().rgb());
 
-    // What is shown is the lasting picture.
+    // What is shown is the lasting picture, once the scale and the grid are
+    // switched off, but for the circles around the points the report names.
+    action("showscale")->trigger();
+    action("showgrid")->trigger();
     const QImage shown = pic()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, pic()->picture());
+    QCOMPARE(shown.size(), pic()->picture().size());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool nearMark =
+                std::any_of(pic()->marks().begin(), pic()->marks().end(), [&](const auto& mark) {
+                    const QPointF offset = pic()->position({mark.x, mark.y}) - QPointF(x, y);
+                    return std::hypot(offset.x(), offset.y()) < 7;
+                });
+            if (!nearMark && shown.pixel(x, y) != pic()->picture().pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
+        }
+    action("showscale")->trigger();
+    action("showgrid")->trigger();
 }
 
 void GrapherWindowTest::graphsStayUntilRePrint()

@@ -1,0 +1,237 @@
+// frmFG: the plane's own features beside the commands: the status line with
+// the pointer's coordinates, the Graph menu (scale, grid, save, print).
+#include "core/logic/twips.h"
+#include "core/ui/filedialog.h"
+#include "core/ui/fonts.h"
+#include "core/ui/window.h"
+#include "grapher/ui/grapherwindow.h"
+#include "grapher/ui/planeview.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace grapher {
+
+namespace {
+
+// Whether the scale and the grid are shown, kept for the run: a grapher
+// opened again shows them as they were left.
+struct Layers {
+    bool scale = true;
+    bool grid = true;
+};
+Layers& rememberedLayers()
+{
+    static Layers layers;
+    return layers;
+}
+
+GrapherWindow::PrintDialog& printDialogForTesting()
+{
+    static GrapherWindow::PrintDialog dialog;
+    return dialog;
+}
+
+bool isSvg(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void GrapherWindow::setPrintDialogForTesting(PrintDialog dialog)
+{
+    printDialogForTesting() = std::move(dialog);
+}
+
+void GrapherWindow::buildStatusLine()
+{
+    pointerxy = core::makeLabel(
+        centralWidget(), QStringLiteral("pointerxy"), QString(), 120, 6045, 6420, 300,
+        {core::font(core::segoeSemibold, 9), std::nullopt, std::nullopt, Qt::AlignLeft | Qt::AlignVCenter});
+    pointerxy->setAccessibleName(QStringLiteral("Pointer"));
+    connect(pic, &PlaneView::pointerMoved, this, &GrapherWindow::pointerMoved);
+    connect(pic, &PlaneView::pointerLeft, this, &GrapherWindow::pointerLeft);
+}
+
+void GrapherWindow::createGraphMenu()
+{
+    const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
+        auto* item = new QAction(caption, this);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setShortcut(shortcut);
+        item->setShortcutContext(Qt::WindowShortcut);
+        return item;
+    };
+    showscale = action("showscale", QStringLiteral("Show &scale"), QKeySequence());
+    showgrid = action("showgrid", QStringLiteral("Show &grid"), QKeySequence());
+    savegraph = action("savegraph", QStringLiteral("&Save graph as…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    printgraph =
+        action("printgraph", QStringLiteral("&Print…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    showscale->setCheckable(true);
+    showgrid->setCheckable(true);
+    showscale->setChecked(rememberedLayers().scale);
+    showgrid->setChecked(rememberedLayers().grid);
+    pic->setScaleShown(rememberedLayers().scale);
+    pic->setGridShown(rememberedLayers().grid);
+
+    connect(showscale, &QAction::toggled, this, [this](bool shown) {
+        rememberedLayers().scale = shown;
+        pic->setScaleShown(shown);
+    });
+    connect(showgrid, &QAction::toggled, this, [this](bool shown) {
+        rememberedLayers().grid = shown;
+        pic->setGridShown(shown);
+    });
+    connect(savegraph, &QAction::triggered, this, &GrapherWindow::saveGraph);
+    connect(printgraph, &QAction::triggered, this, &GrapherWindow::printGraph);
+
+    // Between Edit and Help.
+    auto* graph = new QMenu(QStringLiteral("Graph(&G)"), menuBar());
+    graph->setObjectName(QStringLiteral("graph"));
+    graph->addAction(showscale);
+    graph->addAction(showgrid);
+    graph->addSeparator();
+    graph->addAction(savegraph);
+    graph->addAction(printgraph);
+    const auto* help = menuBar()->findChild<QMenu*>(QStringLiteral("help"));
+    menuBar()->insertMenu(help ? help->menuAction() : nullptr, graph);
+}
+
+void GrapherWindow::pointerMoved(QPointF position)
+{
+    if (const auto mark = pic->markAt(position)) {
+        pointerxy->setText(pointText(*mark));
+        pic->setPointerMarker(std::nullopt);
+        return;
+    }
+    const GraphPoint at = pic->planePoint(position);
+    const PointerReadout readout = readPointer(at.x, at.y, pic->unitsPerPixel(), state_.printed);
+    pointerxy->setText(readout.text);
+    pic->setPointerMarker(readout.onCurve);
+}
+
+void GrapherWindow::pointerLeft()
+{
+    pointerxy->clear();
+    pic->setPointerMarker(std::nullopt);
+}
+
+std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QRectF area(QPointF(0, 0), QSizeF(pic->size()));
+    if (isSvg(path)) {
+        QSvgGenerator drawing;
+        drawing.setOutputDevice(&file);
+        drawing.setSize(pic->size());
+        drawing.setViewBox(area);
+        drawing.setTitle(windowTitle());
+        drawing.setDescription(lis->count() > 0 ? lis->item(0)->text() : QString());
+        QPainter painter(&drawing);
+        pic->paintPlane(painter, area, PlaneView::Curves::lines);
+    } else {
+        // At the screen's pixel ratio, as the lasting picture is held.
+        QImage image(pic->picture().size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(qreal(image.width()) / qMax(1, pic->width()));
+        {
+            QPainter painter(&image);
+            pic->paintPlane(painter, area, PlaneView::Curves::picture);
+        }
+        if (!image.save(&file, "PNG"))
+            return file.error() != QFileDevice::NoError ? file.errorString()
+                                                        : QStringLiteral("cannot write PNG");
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+void GrapherWindow::saveGraph()
+{
+    core::FileDialog dialog(this);
+    dialog.Filter = QStringLiteral("PNG picture|*.png|SVG drawing|*.svg");
+    if (!dialog.ShowSave())
+        return; // cancelled: nothing is written
+    QString path = dialog.FileName;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    const QString name = QFileInfo(path).fileName();
+    if (const auto failure = writeGraph(path))
+        pointerxy->setText(QStringLiteral("Could not save the graph as %1: %2").arg(name, *failure));
+    else
+        pointerxy->setText(QStringLiteral("Graph saved as %1").arg(name));
+}
+
+bool GrapherWindow::printGraphOn(QPrinter& printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    // The plane across the page's width, at most 60 % of its height.
+    const QSizeF planeSize(pic->size());
+    double width = page.width();
+    double height = width * planeSize.height() / planeSize.width();
+    if (height > page.height() * 0.6) {
+        height = page.height() * 0.6;
+        width = height * planeSize.width() / planeSize.height();
+    }
+    const QRectF plane(page.left() + (page.width() - width) / 2, page.top(), width, height);
+    pic->paintPlane(painter, plane, PlaneView::Curves::lines);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plane);
+
+    // The report beneath, smaller when it would not fit; what still does not
+    // fit on the page is left out.
+    QStringList lines;
+    for (int i = 0; i < lis->count(); ++i)
+        lines << lis->item(i)->text();
+    const double top = plane.bottom() + page.height() * 0.03;
+    QFont font = lis->font();
+    font.setPointSizeF(10);
+    while (font.pointSizeF() > 6 &&
+           QFontMetricsF(font, &printer).lineSpacing() * lines.size() > page.bottom() - top)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, &printer);
+    double y = top + metrics.ascent();
+    for (const QString& line : lines) {
+        if (y > page.bottom())
+            break;
+        painter.drawText(QPointF(page.left(), y), line);
+        y += metrics.lineSpacing();
+    }
+    return painter.end();
+}
+
+void GrapherWindow::printGraph()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    bool accepted = false;
+    if (printDialogForTesting()) {
+        accepted = printDialogForTesting()(printer);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted)
+        return; // cancelled: nothing is printed
+    if (!printGraphOn(printer))
+        pointerxy->setText(QStringLiteral("Could not print the graph"));
+}
+
+} // namespace grapher
