@@ -34,8 +34,7 @@ QColor PlaneView::graphColour()
 {
     return core::toColor(core::colours::skyBlue);
 }
-// Light, and no darker than the graph colour in any channel, so that the grid
-// darkens only the empty plane and lies beneath every graph and the axes.
+// A pale blue-grey, drawn only on the plane's empty pixels.
 QColor PlaneView::gridColour()
 {
     return QColor(226, 228, 250);
@@ -59,6 +58,7 @@ void PlaneView::fitPicture()
     }
     picture_ = std::move(fitted);
     plane_ = Plane(plane_.s(), size.width(), size.height());
+    ++version_;
 }
 
 void PlaneView::setZoom(double s)
@@ -72,6 +72,7 @@ void PlaneView::clearArea()
 {
     fitPicture();
     picture_.fill(backColour());
+    ++version_;
     axesDrawn_ = false;
     curves_.clear();
     update();
@@ -85,6 +86,7 @@ void PlaneView::drawAxes()
     painter.fillRect(QRect(0, origin.y(), picture_.width(), 1), axisColour());
     painter.fillRect(QRect(origin.x(), 0, 1, picture_.height()), axisColour());
     axesDrawn_ = true;
+    ++version_;
     update();
 }
 
@@ -104,6 +106,7 @@ void PlaneView::drawPoints(const std::vector<GraphPoint>& points)
     QPainter painter(&picture_);
     painter.setPen(QPen(graphColour(), 1));
     painter.drawPoints(pixels_.data(), int(pixels_.size()));
+    ++version_;
     update();
 }
 

@@ -102,6 +102,17 @@ private:
         std::vector<Label> labels;
     };
     const ScaleLayout& scaleLayout() const;
+    // The grid over the lasting picture: the runs of empty pixels along its
+    // lines (device pixels), found again only when the picture, the zoom or
+    // the size changed, so the grid lies beneath every graph and stays cheap
+    // to paint.
+    struct GridRuns {
+        double s = 0;
+        QSize size;
+        quint64 version = ~quint64(0);
+        std::vector<QRect> runs;
+    };
+    const std::vector<QRect>& gridRuns() const;
     void paintGrid(QPainter& painter, bool beneath) const;
     void paintScale(QPainter& painter) const;
     void paintCurves(QPainter& painter) const;
@@ -119,6 +130,8 @@ private:
     std::vector<ReportPoint> marks_;
     std::optional<GraphPoint> pointer_;
     mutable ScaleLayout layout_;
+    mutable GridRuns gridRuns_;
+    quint64 version_ = 0; // grows with every change of the lasting picture
 };
 
 } // namespace grapher

@@ -109,22 +109,66 @@ const PlaneView::ScaleLayout& PlaneView::scaleLayout() const
     return layout_;
 }
 
+const std::vector<QRect>& PlaneView::gridRuns() const
+{
+    if (gridRuns_.s == plane_.s() && gridRuns_.size == picture_.size() && gridRuns_.version == version_)
+        return gridRuns_.runs;
+    gridRuns_ = GridRuns{plane_.s(), picture_.size(), version_, {}};
+    const int w = picture_.width();
+    const int h = picture_.height();
+    const QRgb empty = backColour().rgb();
+    const double s = plane_.s();
+    for (const Tick& tick : ticks(s)) {
+        const double column = std::floor((tick.value / s + 1) * w * 0.5);
+        if (column > 0 && column < w) {
+            const int x = int(column);
+            for (int y = 0; y < h;) {
+                while (y < h && reinterpret_cast<const QRgb*>(picture_.constScanLine(y))[x] != empty)
+                    ++y;
+                const int start = y;
+                while (y < h && reinterpret_cast<const QRgb*>(picture_.constScanLine(y))[x] == empty)
+                    ++y;
+                if (y > start)
+                    gridRuns_.runs.emplace_back(x, start, 1, y - start);
+            }
+        }
+        const double row = std::floor((1 - tick.value / s) * h * 0.5);
+        if (row > 0 && row < h) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture_.constScanLine(int(row)));
+            for (int x = 0; x < w;) {
+                while (x < w && line[x] != empty)
+                    ++x;
+                const int start = x;
+                while (x < w && line[x] == empty)
+                    ++x;
+                if (x > start)
+                    gridRuns_.runs.emplace_back(start, int(row), x - start, 1);
+            }
+        }
+    }
+    return gridRuns_.runs;
+}
+
 void PlaneView::paintGrid(QPainter& painter, bool beneath) const
 {
-    const ScaleLayout& layout = scaleLayout();
-    painter.save();
-    // Over the lasting picture the grid only darkens: empty plane turns light
-    // grey, graphs and axes stay as they are, as if the grid lay beneath them.
-    if (!beneath)
-        painter.setCompositionMode(QPainter::CompositionMode_Darken);
-    painter.setPen(QPen(gridColour(), 1));
-    const double w = width();
-    const double h = height();
-    for (const double x : layout.xTicks)
-        painter.drawLine(QPointF(x, 0), QPointF(x, h));
-    for (const double y : layout.yTicks)
-        painter.drawLine(QPointF(0, y), QPointF(w, y));
-    painter.restore();
+    if (beneath) {
+        // Under the curves drawn as lines: the grid's whole lines first.
+        const ScaleLayout& layout = scaleLayout();
+        painter.save();
+        painter.setPen(QPen(gridColour(), 1));
+        for (const double x : layout.xTicks)
+            painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+        for (const double y : layout.yTicks)
+            painter.drawLine(QPointF(0, y), QPointF(width(), y));
+        painter.restore();
+        return;
+    }
+    // Over the lasting picture: only on its empty pixels, as if beneath it.
+    const double ratio = double(picture_.width()) / qMax(1, width());
+    const QColor colour = gridColour();
+    for (const QRect& run : gridRuns())
+        painter.fillRect(QRectF(run.x() / ratio, run.y() / ratio, run.width() / ratio, run.height() / ratio),
+                         colour);
 }
 
 void PlaneView::paintScale(QPainter& painter) const
