@@ -65,6 +65,9 @@ Printed print(const State& before, const BoxTexts& boxes, const QString& zoomTex
         Report report = buildReport({state.family, state.absmode, state.coef});
         result.lines = std::move(report.lines);
         result.marks = std::move(report.points);
+        for (const PointSeries& series : report.series)
+            for (const ReportPoint& point : pointsOf(series, state.zoom))
+                result.marks.push_back(point);
         result.plotted = true;
         state.plotted = true;
         state.printed = PrintedFunction{state.family, state.absmode, state.coef, state.zoom};
@@ -120,7 +123,8 @@ QString pointText(const ReportPoint& point)
 {
     const QString name = point.kind == PointKind::zero         ? QStringLiteral("Zero")
                          : point.kind == PointKind::yIntercept ? QStringLiteral("Y-intercept")
-                                                               : QStringLiteral("Vertex");
+                         : point.kind == PointKind::vertex     ? QStringLiteral("Vertex")
+                                                               : QStringLiteral("Extremum");
     return QStringLiteral("%1 ( %2 , %3 )").arg(name, core::numberText(point.x), core::numberText(point.y));
 }
 

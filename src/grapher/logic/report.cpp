@@ -2,6 +2,8 @@
 
 #include "grapher/logic/report_writer.h"
 
+#include <cmath>
+
 namespace grapher {
 
 Report buildReport(const ReportInput& input)
@@ -11,13 +13,31 @@ Report buildReport(const ReportInput& input)
         return result;
 
     const FamilyRow& row = rowOf(input.family);
-    report::Writer writer(result.lines, &result.points);
+    report::Writer writer(result.lines, &result.points, &result.series);
     for (size_t i = 0; i < row.coefficients.size(); ++i)
         if (!row.coefficients[i].isEmpty())
             writer.define(row.coefficients[i], [&] { return input.coef[i]; });
     row.writeReport(writer, input.mode);
     result.valid = true;
     return result;
+}
+
+std::vector<ReportPoint> pointsOf(const PointSeries& series, double s)
+{
+    std::vector<ReportPoint> points;
+    const double half = std::fabs(s);
+    double from = (-half - series.x0) / series.step;
+    double to = (half - series.x0) / series.step;
+    if (from > to)
+        std::swap(from, to);
+    const double first = std::ceil(from);
+    const double last = std::floor(to);
+    if (!(last - first < 60)) // also when a bound is not a number
+        return points;
+    for (double k = first; k <= last; ++k)
+        points.push_back({series.kind, series.x0 + k * series.step,
+                          std::fmod(std::fabs(k), 2.0) == 0 ? series.evenY : series.oddY});
+    return points;
 }
 
 } // namespace grapher

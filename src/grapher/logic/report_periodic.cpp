@@ -26,17 +26,20 @@ const std::vector<FormCase> periodicFunctions = [] {
     };
 }();
 
-// Where each wave has its axes and centres of symmetry, and the endpoints of
-// the intervals where the wave itself falls and rises (before A and ω turn it).
+// Where each wave has its axes and centres of symmetry (the first axis is
+// where it reaches A + M), and the endpoints of the intervals where the wave
+// itself falls and rises (before A and ω turn it).
 struct WaveShape {
+    QStringView firstAxis;
     QStringView axis;
     QStringView centre;
     std::pair<QStringView, QStringView> falling;
     std::pair<QStringView, QStringView> rising;
 };
 
-const WaveShape sineShape = {u"    «h − p»", u"    «−p»", {u"h − p", u"3·h − p"}, {u"−h − p", u"h − p"}};
-const WaveShape cosineShape = {u"    «−p»", u"    «h − p»", {u"−p", u"Q − p"}, {u"Q − p", u"P − p"}};
+const WaveShape sineShape = {
+    u"h − p", u"    «h − p»", u"    «−p»", {u"h − p", u"3·h − p"}, {u"−h − p", u"h − p"}};
+const WaveShape cosineShape = {u"−p", u"    «−p»", u"    «h − p»", {u"−p", u"Q − p"}, {u"Q − p", u"P − p"}};
 
 // Step texts: what follows a number in the symmetry and interval lines.
 QString qStep(const Writer& w)
@@ -80,6 +83,8 @@ void writeWave(Writer& w, const WaveShape& shape)
     w.line(u"    Range :  [ «lowest» , «highest» ] ");
     w.line(u"    Symmetry Axis : x = ( k ∈ Z )");
     writeFamily(w, shape.axis, qStep);
+    // On its axes the wave reaches A + M, then M − A, half a period apart.
+    w.pointSeries(PointKind::extremum, shape.firstAxis, u"Q", u"A + M", u"M − A");
     w.line(u"    Symmetric Center : ( k ∈ Z )");
     writeFamily(w, shape.centre, qStep);
     w.line(u"    Decreasing Interval : ( k ∈ Z )");
@@ -125,6 +130,8 @@ void writePeriodic(Writer& w, Wave wave)
     w.define(u"Q − p", [&] { return w[u"Q"] - w[u"p"]; });
     w.define(u"P − p", [&] { return w[u"P"] - w[u"p"]; });
     // The range runs between M − A and A + M.
+    w.define(u"A + M", [&] { return w[u"A"] + w[u"M"]; });
+    w.define(u"M − A", [&] { return w[u"M"] - w[u"A"]; });
     w.define(u"lowest", [&] { return std::min(w[u"M"] - w[u"A"], w[u"A"] + w[u"M"]); });
     w.define(u"highest", [&] { return std::max(w[u"M"] - w[u"A"], w[u"A"] + w[u"M"]); });
 

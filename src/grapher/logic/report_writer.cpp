@@ -123,6 +123,17 @@ bool Writer::holds(Test test)
     return run.value([&] { return test(*this); }).value_or(true);
 }
 
+void Writer::pointSeries(PointKind kind, QStringView x0, QStringView step, QStringView evenY,
+                         QStringView oddY)
+{
+    run([&] {
+        const auto value = [this](QStringView name) { return core::checked((*this)[name].value()); };
+        const PointSeries series{kind, value(x0), value(step), value(evenY), value(oddY)};
+        if (series_)
+            series_->push_back(series);
+    });
+}
+
 QStringView firstForm(Writer& writer, const std::vector<FormCase>& cases, Mode mode)
 {
     const FormCase* found = firstRow(writer, cases);

@@ -46,8 +46,9 @@ using Lines = std::vector<Line>;
 class Writer {
 public:
     // Lines go to `lines`; the points they name to `points` when given.
-    explicit Writer(QStringList& lines, std::vector<ReportPoint>* points = nullptr)
-        : lines_(lines), points_(points)
+    explicit Writer(QStringList& lines, std::vector<ReportPoint>* points = nullptr,
+                    std::vector<PointSeries>* series = nullptr)
+        : lines_(lines), points_(points), series_(series)
     {
     }
 
@@ -82,6 +83,8 @@ public:
 
     // Notes the point (x, y) of two named values as one step (once).
     void point(PointKind kind, QStringView x, QStringView y);
+    // Notes a family of points x0 + k·step of named values as one step.
+    void pointSeries(PointKind kind, QStringView x0, QStringView step, QStringView evenY, QStringView oddY);
 
     // The test of a table row: holds, or fails (a failing test counts as
     // holding, so the guarded branch runs).
@@ -94,6 +97,7 @@ private:
 
     QStringList& lines_;
     std::vector<ReportPoint>* points_;
+    std::vector<PointSeries>* series_;
     std::vector<std::pair<QString, std::optional<core::Num>>> values_;
 };
 

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void pointerAgreesWithCalculate();
     void reportPoints_data();
     void reportPoints();
+    void waveExtremaOnThePlane_data();
+    void waveExtremaOnThePlane();
 };
 
 void GrapherScaleTest::tickSteps_data()
@@ -226,7 +228,7 @@ void GrapherScaleTest::reportPoints_data()
     QTest::newRow("cubic")                   << Family::cubic << Mode::plain << grapher::Coefficients{1, -2, 0, 5} << Points{intercept(5)};
     QTest::newRow("exponential")             << Family::exponential << Mode::plain << grapher::Coefficients{2, -1, 0, 0} << Points{intercept(0)};
     QTest::newRow("logarithm names none")    << Family::logarithmic << Mode::plain << grapher::Coefficients{10, 2, 0, 0} << Points{};
-    QTest::newRow("sine names none")         << Family::sine << Mode::plain << grapher::Coefficients{2, 1, 0, 1} << Points{};
+    QTest::newRow("tangent names none")      << Family::tangent << Mode::plain << grapher::Coefficients{2, 1, 0, 1} << Points{};
     QTest::newRow("refused names none")      << Family::quadratic << Mode::plain << grapher::Coefficients{0, 1, 1, 0} << Points{};
     // clang-format on
 }
@@ -240,10 +242,45 @@ void GrapherScaleTest::reportPoints()
     QFETCH(std::vector<ReportPoint>, points);
     const grapher::Report report = grapher::buildReport({family, mode, coef});
     QCOMPARE(report.points, points);
+    QVERIFY(report.series.empty());
     for (const ReportPoint& point : report.points) {
         const auto y = grapher::valueAt(family, mode, coef, point.x);
         QVERIFY(y);
         QVERIFY(std::fabs(*y - point.y) < 1e-9);
+    }
+}
+
+void GrapherScaleTest::waveExtremaOnThePlane_data()
+{
+    QTest::addColumn<Family>("family");
+    QTest::addColumn<grapher::Coefficients>("coef");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("count");
+    // clang-format off
+    QTest::newRow("sine")                     << Family::sine << grapher::Coefficients{2, 1, 0, 1} << 10.0 << 6;
+    QTest::newRow("cosine, ω negative")       << Family::cosine << grapher::Coefficients{-1, -2, 0.5, 0} << 10.0 << 13;
+    QTest::newRow("too dense to mark")        << Family::sine << grapher::Coefficients{1, 1, 0, 0} << 1000.0 << 0;
+    // clang-format on
+}
+
+// The wave's extrema (on its symmetry axes, at the ends of its range) on
+// the plane of the Print: each on the curve.
+void GrapherScaleTest::waveExtremaOnThePlane()
+{
+    QFETCH(Family, family);
+    QFETCH(grapher::Coefficients, coef);
+    QFETCH(double, zoom);
+    QFETCH(int, count);
+    const grapher::Report report = grapher::buildReport({family, Mode::plain, coef});
+    QCOMPARE(int(report.series.size()), 1);
+    const std::vector<ReportPoint> points = grapher::pointsOf(report.series.front(), zoom);
+    QCOMPARE(int(points.size()), count);
+    for (const ReportPoint& point : points) {
+        QCOMPARE(point.kind, PointKind::extremum);
+        QVERIFY(std::fabs(point.x) <= zoom);
+        const auto y = grapher::valueAt(family, Mode::plain, coef, point.x);
+        QVERIFY(y && std::fabs(*y - point.y) < 1e-9);
+        QVERIFY(std::fabs(std::fabs(point.y - coef[3]) - std::fabs(coef[0])) < 1e-9);
     }
 }
 
