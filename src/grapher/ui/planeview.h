@@ -12,6 +12,7 @@
 #include "grapher/logic/state.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QStaticText>
 #include <QWidget>
 #include <optional>
@@ -131,6 +132,7 @@ private:
     std::optional<GraphPoint> pointer_;
     mutable ScaleLayout layout_;
     mutable GridRuns gridRuns_;
+    mutable QPixmap markSprite_;
     quint64 version_ = 0; // grows with every change of the lasting picture
 };
 

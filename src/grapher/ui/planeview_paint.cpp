@@ -6,6 +6,7 @@
 #include "grapher/ui/planeview.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -245,15 +246,34 @@ void PlaneView::paintMarks(QPainter& painter) const
 {
     if (marks_.empty())
         return;
+    const auto drawCircle = [](QPainter& on, QPointF at) {
+        on.setRenderHint(QPainter::Antialiasing);
+        on.setPen(QPen(markColour(), 1.5));
+        on.setBrush(Qt::NoBrush);
+        on.drawEllipse(at, markRadius, markRadius);
+    };
+    // On pictures (the screen, PNG) one circle drawn once and copied to each
+    // mark; in vector drawings a circle each.
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    const qreal ratio = painter.device()->devicePixelRatioF() * painter.worldTransform().m11();
+    const double half = markRadius + 1.5;
+    if (raster && (markSprite_.isNull() || markSprite_.devicePixelRatioF() != ratio)) {
+        markSprite_ = QPixmap((QSizeF(2 * half, 2 * half) * ratio).toSize());
+        markSprite_.setDevicePixelRatio(ratio);
+        markSprite_.fill(Qt::transparent);
+        QPainter sprite(&markSprite_);
+        drawCircle(sprite, QPointF(half, half));
+    }
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(markColour(), 1.5));
-    painter.setBrush(Qt::NoBrush);
     const QRectF area = rect();
     for (const ReportPoint& mark : marks_) {
         const QPointF at = position({mark.x, mark.y});
-        if (area.contains(at))
-            painter.drawEllipse(at, markRadius, markRadius);
+        if (!area.contains(at))
+            continue;
+        if (raster)
+            painter.drawPixmap(at - QPointF(half, half), markSprite_);
+        else
+            drawCircle(painter, at);
     }
     painter.restore();
 }
