@@ -50,7 +50,8 @@ QString zoomBoxText(const QString& text)
 
 Printed print(const State& before, const BoxTexts& boxes, const QString& zoomText)
 {
-    Printed result{before, {}, {}};
+    Printed result;
+    result.state = before;
     State& state = result.state;
     state.coef = readCoefficients(boxes, before.coef);
     if (const auto zoom = lenientZoom(zoomText))

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -161,6 +162,7 @@ void GrapherWindow::saveGraph()
 {
     core::FileDialog dialog(this);
     dialog.Filter = QStringLiteral("PNG picture|*.png|SVG drawing|*.svg");
+    dialog.FileName = QStringLiteral("graph.png");
     if (!dialog.ShowSave())
         return; // cancelled: nothing is written
     QString path = dialog.FileName;
@@ -221,6 +223,13 @@ void GrapherWindow::printGraph()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // No printer: the dialog offers a PDF file where the user's files are.
+        core::FileDialog where;
+        where.Filter = QStringLiteral("PDF|*.pdf");
+        where.FileName = QStringLiteral("graph.pdf");
+        printer.setOutputFileName(where.startPath(core::FileDialog::Mode::Save));
+    }
     bool accepted = false;
     if (printDialogForTesting()) {
         accepted = printDialogForTesting()(printer);
