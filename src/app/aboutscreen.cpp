@@ -24,6 +24,10 @@ AboutScreen::AboutScreen(AboutKind kind, QWidget* parent)
     setFixedSize(size);
     core::setBackground(this, core::colours::white);
     picture_ = artPicture(aboutPictureFile(kind), devicePixelRatioF());
+    // A screen reader hears the texts the picture shows.
+    const QStringList lines = aboutLines(kind);
+    setAccessibleName(QStringLiteral("About ") + lines.front());
+    setAccessibleDescription(lines.mid(1).join(QLatin1Char('\n')));
 
     // The frame line around the edge.
     auto* frame = new QFrame(this);

@@ -4,6 +4,7 @@
 #include "app/tooltable.h"
 #include "app/toolwindows.h"
 #include "core/logic/colornumber.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -65,6 +67,7 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     for (const LauncherRow& row : launcherTable())
         (launchers_.*row.launcher)->raise();
     createConnections();
+    setKeyboardOrder();
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -168,11 +171,29 @@ void MainWindow::createLaunchers()
         toolMarkers_[row.marker] = marker;
     }
     core::setForeground(launchers_.callfocus, core::colours::grey);
+    launchers_.callfocus->setShownDisabled(true);
     for (core::ClickLabel* label : {launchers_.callfocus, launchers_.callpalette, launchers_.callformula,
                                     launchers_.calltextboard, launchers_.callcalculator}) {
         label->setTextFormat(Qt::PlainText);
         label->setShowMnemonic(true);
     }
+}
+
+// Tab follows the reading order: the left column top to bottom, the input
+// panel with the launchers under it, then the right half.
+void MainWindow::setKeyboardOrder()
+{
+    QList<QWidget*> left;
+    for (QWidget* widget : panel_->leftColumn())
+        if (qobject_cast<core::ClickLabel*>(widget))
+            left << widget;
+    left << launchers_.SGregularpolygon << launchers_.SGfunctiongraph;
+    std::stable_sort(left.begin(), left.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    core::setTabOrder(left + panel_->inputOrder() +
+                      QList<QWidget*>{launchers_.calltextboard, launchers_.callcalculator,
+                                      launchers_.callfocus, launchers_.callpalette} +
+                      panel_->resultOrder() + QList<QWidget*>{launchers_.callformula});
 }
 
 void MainWindow::createConnections()

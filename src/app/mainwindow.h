@@ -82,6 +82,7 @@ private:
     void createMenus();
     void createLaunchers();
     void createConnections();
+    void setKeyboardOrder();
     void loadBackground();
 
     void showFocus();

@@ -3,6 +3,7 @@
 #include "app/art/artwork.h"
 #include "core/logic/colornumber.h"
 #include "core/logic/twips.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/colors.h"
 #include "core/ui/window.h"
 
@@ -18,6 +19,10 @@ StartupWindow::StartupWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("loadanimation"));
     setAttribute(Qt::WA_DeleteOnClose);
+    core::installAccessibility();
+    const QStringList lines = startupLines();
+    setAccessibleName(lines[0] + QLatin1Char(' ') + lines[1]);
+    setAccessibleDescription(lines[2]);
     const QSize size(core::twips(6510), core::twips(5130));
     setFixedSize(size);
 

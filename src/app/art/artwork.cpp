@@ -77,30 +77,52 @@ QImage startupPicture(const QSize& size, qreal ratio)
     painter.setFont(core::font(core::segoeSemibold, 30, true));
     const QRectF titleArea(card.left(), card.top() + card.height() * 0.50, card.width(),
                            card.height() * 0.18);
-    painter.drawText(titleArea, Qt::AlignCenter, QStringLiteral("Torvane"));
+    const QStringList lines = startupLines();
+    painter.drawText(titleArea, Qt::AlignCenter, lines[0]);
     painter.setFont(core::font(QStringLiteral("宋体"), 16, false));
-    painter.drawText(titleArea.translated(0, titleArea.height()), Qt::AlignCenter,
-                     QStringLiteral("几何计算器"));
+    painter.drawText(titleArea.translated(0, titleArea.height()), Qt::AlignCenter, lines[1]);
     painter.setPen(QColor(90, 96, 130));
     painter.setFont(core::font(core::segoeSemibold, 9, false));
-    painter.drawText(card.adjusted(0, 0, 0, -16), Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Loading ..."));
+    painter.drawText(card.adjusted(0, 0, 0, -16), Qt::AlignHCenter | Qt::AlignBottom, lines[2]);
     return picture;
 }
 
-QImage aboutPicture(AboutKind kind, const QSize& size, qreal ratio)
+namespace {
+
+struct AboutText {
+    const char* product;
+    const char* tool;
+    const char* line;
+};
+
+const AboutText& aboutText(AboutKind kind)
 {
-    struct Text {
-        const char* product;
-        const char* tool;
-        const char* line;
-    };
-    static const Text texts[] = {
+    static const AboutText texts[] = {
         {"Torvane", "几何计算器", "Geometry calculator for plane and solid figures"},
         {"Torvane", "函数计算器", "Function grapher with analysis report"},
         {"Torvane", "文本编辑器", "Text editor with find, replace and night theme"},
     };
-    const Text& text = texts[int(kind)];
+    return texts[int(kind)];
+}
+
+} // namespace
+
+QStringList aboutLines(AboutKind kind)
+{
+    const AboutText& text = aboutText(kind);
+    return {QString::fromUtf8(text.product) + QLatin1Char(' ') + QString::fromUtf8(text.tool),
+            QString::fromUtf8(text.line), QStringLiteral("Version 1.0"),
+            QStringLiteral("Click or press a key to close")};
+}
+
+QStringList startupLines()
+{
+    return {QStringLiteral("Torvane"), QStringLiteral("几何计算器"), QStringLiteral("Loading ...")};
+}
+
+QImage aboutPicture(AboutKind kind, const QSize& size, qreal ratio)
+{
+    const QStringList lines = aboutLines(kind);
 
     QImage picture(size * ratio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
@@ -119,19 +141,18 @@ QImage aboutPicture(AboutKind kind, const QSize& size, qreal ratio)
     painter.setPen(deepBlue);
     painter.setFont(core::font(core::segoeSemibold, 24, true));
     QRectF line(0, band.bottom() + 14, size.width(), 44);
-    painter.drawText(line, Qt::AlignCenter,
-                     QString::fromUtf8(text.product) + QLatin1Char(' ') + QString::fromUtf8(text.tool));
+    painter.drawText(line, Qt::AlignCenter, lines[0]);
     painter.setPen(QColor(70, 76, 110));
     painter.setFont(core::font(core::segoeSemibold, 10, false));
     line.translate(0, 48);
     line.setHeight(24);
-    painter.drawText(line, Qt::AlignCenter, QString::fromUtf8(text.line));
+    painter.drawText(line, Qt::AlignCenter, lines[1]);
     line.translate(0, 24);
-    painter.drawText(line, Qt::AlignCenter, QStringLiteral("Version 1.0"));
+    painter.drawText(line, Qt::AlignCenter, lines[2]);
     painter.setPen(QColor(140, 140, 160));
     painter.setFont(core::font(core::segoeSemibold, 8.5, false));
     painter.drawText(QRectF(0, 0, size.width(), size.height() - 14), Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Click or press a key to close"));
+                     lines[3]);
     return picture;
 }
 

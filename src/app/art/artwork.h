@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace app {
 
@@ -27,6 +28,10 @@ inline QString aboutPictureFile(AboutKind kind)
     static const char* const names[] = {"about-geometry.png", "about-grapher.png", "about-notepad.png"};
     return QString::fromLatin1(names[int(kind)]);
 }
+
+// The texts the pictures show, line by line (for screen readers).
+QStringList startupLines();
+QStringList aboutLines(AboutKind kind);
 
 // The pictures at `size` logical pixels, drawn with `ratio` device pixels per
 // logical pixel (the image is size × ratio and carries that ratio).

@@ -2,6 +2,7 @@
 
 #include "calculator/logic/keypad.h"
 #include "core/logic/colornumber.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
@@ -134,12 +135,15 @@ void CalculatorWindow::createKeys(QWidget* client)
     const QFont keyFont = core::font(core::segoeSemibold, 9, true);
     const QFont smallKeyFont = core::font(core::segoeSemibold, 6, true);
     std::array<QList<QWidget*>, columnLefts.size()> columns;
+    QList<QWidget*> keys;
     for (const KeyDefinition& key : keypad()) {
         auto* button = new QPushButton(QString::fromUtf16(key.caption), client);
         button->setObjectName(QString::fromUtf16(key.name));
         button->setAccessibleName(QString::fromUtf16(key.accessibleName));
         button->setFlat(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab and the arrow keys reach the keys; a click leaves the focus
+        // where it is. Space presses the focused key; Enter stays "=".
+        button->setFocusPolicy(Qt::TabFocus);
         core::setBackground(button, keyColour(key.column));
         const int width = key.column == lastColumn ? lastColumnWidth : keyWidth;
         const int top = rowTops[size_t(key.row)];
@@ -148,7 +152,10 @@ void CalculatorWindow::createKeys(QWidget* client)
         button->setFont(key.column == lastColumn && key.row == 1 ? smallKeyFont : keyFont);
         columns[size_t(key.column)].append(button);
         connect(button, &QPushButton::clicked, this, [this, &key] { press(key); });
+        keys << button;
     }
+    core::makeArrowGroup(keys);
+    core::focusFirstControl(this);
     // Each column of keys in one face, narrowed where a caption would be cut
     // (the stand-in faces run wider than the named ones).
     for (const QList<QWidget*>& column : columns)
@@ -197,6 +204,10 @@ void CalculatorWindow::press(const KeyDefinition& key)
 {
     key.press(engine_, angleUnit(settings_));
     refresh();
+    // The function keys fill the first two columns; they and "=" give a
+    // result a screen reader says.
+    if (key.column <= 1 || QStringView(key.name) == u"Result")
+        core::announce(this, engine_.display());
 }
 
 void CalculatorWindow::refresh()

@@ -1,7 +1,9 @@
 #include "core/ui/clicklabel.h"
 
+#include "core/ui/accessibility.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -11,64 +13,94 @@ namespace core {
 
 namespace {
 
-// What a screen reader sees of a clickable label: a button named by its
-// accessible name, else by its caption as shown (no "&", no padding runs),
-// that a press action clicks.
-class ClickLabelAccessible : public QAccessibleWidget {
-public:
-    explicit ClickLabelAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* label = static_cast<const ClickLabel*>(widget());
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        if (!label->accessibleName().isEmpty())
-            return label->accessibleName();
-        return shownCaption(label->text());
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && widget()->isEnabled())
-            emit static_cast<ClickLabel*>(widget())->clicked();
-    }
-
-    static QString shownCaption(QString caption)
-    {
-        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        return caption.simplified();
-    }
-};
-
-QAccessibleInterface* clickLabelAccessible(const QString& className, QObject* object)
+// The colour behind `widget`: its own fill, else that of the nearest
+// ancestor that fills its background.
+QColor colourBehind(const QWidget* widget)
 {
-    if (className == QLatin1String(ClickLabel::staticMetaObject.className()) && object->isWidgetType())
-        return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
-    return nullptr;
-}
-
-void installAccessibleFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(clickLabelAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return Qt::white;
 }
 
 } // namespace
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
-    installAccessibleFactory();
+    installAccessibility();
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
-    installAccessibleFactory();
+    installAccessibility();
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickLabel::setCheckable(Checkable checkable)
+{
+    checkable_ = checkable;
+}
+
+void ClickLabel::setChecked(bool checked)
+{
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ClickLabel::setShownDisabled(bool disabled)
+{
+    if (disabled == shownDisabled_)
+        return;
+    shownDisabled_ = disabled;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat() && isEnabled())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+// A dotted line over a solid one of the opposite lightness, so that the frame
+// shows on any colour or picture behind it.
+void ClickLabel::drawFocusFrame()
+{
+    const QColor behind = colourBehind(this);
+    const bool dark = behind.lightnessF() < 0.5;
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(dark ? Qt::black : Qt::white, 1, Qt::SolidLine));
+    painter.drawRect(frame);
+    painter.setPen(QPen(dark ? Qt::white : Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
@@ -105,15 +137,17 @@ void ClickLabel::paintEvent(QPaintEvent* event)
 {
     if ((!showMnemonic_ && !spaceRunsAsLines_) || !pixmap().isNull()) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        const QString shown = shownText();
+        QPainter painter(this);
+        drawFrame(&painter);
+        const int flags = int(alignment()) | (showMnemonic_ ? Qt::TextShowMnemonic : 0) |
+                          (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+                              flags, palette(), isEnabled(), shown, foregroundRole());
     }
-    const QString shown = shownText();
-    QPainter painter(this);
-    drawFrame(&painter);
-    const int flags =
-        int(alignment()) | (showMnemonic_ ? Qt::TextShowMnemonic : 0) | (wordWrap() ? Qt::TextWordWrap : 0);
-    style()->drawItemText(&painter, contentsRect().adjusted(margin(), margin(), -margin(), -margin()), flags,
-                          palette(), isEnabled(), shown, foregroundRole());
+    if (hasFocus())
+        drawFocusFrame();
 }
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "editor/ui/formatdialog.h"
 
+#include "core/ui/accessibility.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/window.h"
@@ -35,6 +36,7 @@ FormatDialog::FormatDialog(TextFormat& store, options::DialogOpenings& openings,
     setObjectName(QStringLiteral("frmlanguage"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("文字格式设置"));
+    core::installAccessibility();
     setFixedSize(core::twips(3750), core::twips(3420));
     buildControls();
 
@@ -110,6 +112,7 @@ void FormatDialog::buildControls()
     cancel->setAccessibleName(QStringLiteral("取消"));
     core::place(cancel, 1950, 2835, 1560, 435);
     connect(cancel, &QPushButton::clicked, this, &FormatDialog::cancelAndClose);
+    core::cancelOnEscape(this, [this] { cancelAndClose(); });
 
     setTabOrder(combostyle, combofontname);
     setTabOrder(combofontname, checkfontstyle[0]);

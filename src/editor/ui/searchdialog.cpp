@@ -1,6 +1,7 @@
 #include "editor/ui/searchdialog.h"
 
 #include "core/logic/colornumber.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
@@ -33,6 +34,7 @@ SearchDialog::SearchDialog(QWidget* frame, std::function<QPlainTextEdit*()> acti
       activeText_(std::move(activeText)), state_(state)
 {
     setObjectName(QStringLiteral("frmsearch"));
+    core::installAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("查找"));
     setFixedSize(core::twips(4680), core::twips(2670));
@@ -199,6 +201,13 @@ void SearchDialog::present(const SearchOutcome& outcome, QPlainTextEdit* txt)
     case SearchFocus::Unchanged:
         break;
     }
+    // What the search found (or its message), said in the window that has
+    // the focus now.
+    QString said = labelv->text();
+    if (said.isEmpty() && txt)
+        said = txt->textCursor().selectedText();
+    if (!said.isEmpty())
+        core::announce(outcome.focus == SearchFocus::Document && txt ? txt->window() : window(), said);
 }
 
 void SearchDialog::focusDialog()

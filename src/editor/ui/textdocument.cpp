@@ -20,7 +20,8 @@ TextDocument::TextDocument(QWidget* parent) : QWidget(parent)
 
     txt = new QPlainTextEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
-    txt->setAccessibleName(QStringLiteral("txt"));
+    // Screen readers know the text box by its document's caption.
+    connect(this, &QWidget::windowTitleChanged, txt, &QWidget::setAccessibleName);
     txt->setFont(core::font(designFontName, designFontSize));
     txt->setLineWrapMode(QPlainTextEdit::NoWrap);
     txt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -34,6 +34,7 @@ FormulaViewer::FormulaViewer(QWidget* parent) : QDialog(parent, Qt::FramelessWin
     combotype = new QComboBox(this);
     combotype->setObjectName(QStringLiteral("combotype"));
     combotype->setEditable(false);
+    combotype->setAccessibleName(QStringLiteral("Formulas"));
     combotype->setFont(core::font(core::verdana, 10.5));
     core::setBackground(combotype, core::colours::paleBlue);
     core::place(combotype, 7680, 45, 6375, 375);
@@ -54,6 +55,7 @@ void FormulaViewer::chooseEntry(int index)
     // A sheet that cannot be read leaves the previous one in place.
     if (const auto picture = core::loadDataPicture(entry.picture, devicePixelRatioF()))
         background_ = *picture;
+    setAccessibleName(entry.entry);
     resize(width(), core::twips(entry.height));
     // A taller sheet may reach past the screen's bottom: the viewer moves up.
     core::keepOnScreen(this);

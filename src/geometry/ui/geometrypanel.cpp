@@ -38,8 +38,10 @@ void GeometryPanel::load()
     for (int i = 0; i < 4; ++i) {
         c_->state.setSqr(i, false);
         core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
+        c_->cstx[size_t(i)]->setChecked(false);
         c_->state.setLocked(i, false);
         core::setForeground(c_->lktx[size_t(i)], core::colours::grey);
+        c_->lktx[size_t(i)]->setChecked(false);
         c_->Text[size_t(i)]->setReadOnly(false);
     }
     // First kind and method of the Triangle family.

@@ -69,6 +69,11 @@ public:
     // The group labels and family launchers of the window's left column (the
     // frame adds its own launchers there and gives the column one face).
     QList<QWidget*> leftColumn() const;
+    // The panel's controls in reading order, for the keyboard: the input
+    // panel (lists, slots with their toggles, command pictures, keypad, slot
+    // markers), and the result area.
+    QList<QWidget*> inputOrder() const;
+    QList<QWidget*> resultOrder() const;
 
 private:
     struct Controls;

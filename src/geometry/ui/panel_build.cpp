@@ -2,6 +2,7 @@
 #include "geometry/ui/geometrypanel.h"
 #include "geometry/ui/panel_controls.h"
 
+#include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
@@ -141,6 +142,8 @@ void GeometryPanel::buildLeftColumn()
         core::place(launcher, leftColumn::launcherLeft, leftColumn::familyTops[i], leftColumn::launcherWidth,
                     leftColumn::familyHeights[i]);
         launcher->setCursor(Qt::PointingHandCursor);
+        launcher->setCheckable(core::ClickLabel::Checkable::OneOfGroup);
+        launcher->setChecked(i == 0);
         c_->launchers[size_t(i)] = launcher;
 
         auto* line = new QFrame(host_);
@@ -153,6 +156,29 @@ void GeometryPanel::buildLeftColumn()
         c_->le[size_t(i)] = line;
     }
     core::narrowToFit(leftColumn());
+    core::makeArrowGroup(QList<QWidget*>(c_->launchers.cbegin(), c_->launchers.cend()));
+}
+
+QList<QWidget*> GeometryPanel::inputOrder() const
+{
+    QList<QWidget*> order(c_->familyLists.cbegin(), c_->familyLists.cend());
+    for (const FamilyRow& family : catalogue())
+        for (const KindRow& kind : family.kinds)
+            order << c_->methodLists.at(kind.methodList);
+    for (size_t i = 0; i < 4; ++i)
+        order << c_->Text[i] << c_->cstx[i] << c_->lktx[i];
+    order << c_->cleara << c_->calc;
+    for (int key : {7, 8, 9, 4, 5, 6, 1, 2, 3})
+        order << c_->key[size_t(key)];
+    order << c_->keypoint << c_->key[0] << c_->BackSpace;
+    for (core::ClickLabel* target : c_->SV)
+        order << target;
+    return order;
+}
+
+QList<QWidget*> GeometryPanel::resultOrder() const
+{
+    return {c_->labeldetermine};
 }
 
 QList<QWidget*> GeometryPanel::leftColumn() const
@@ -199,6 +225,8 @@ void GeometryPanel::buildInputPanel()
         core::setBackground(list, colours::skyBlue);
         core::place(list, listLeft, familyListTop, listWidth, listHeight);
         list->setVisible(f == 0);
+        list->setAccessibleName(QStringLiteral("Type"));
+        core::keepFocusWhileStepping(list);
         c_->familyLists[size_t(f)] = list;
         for (const KindRow& kind : family.kinds) {
             auto* methods = new QComboBox(host_);
@@ -209,6 +237,8 @@ void GeometryPanel::buildInputPanel()
             core::setBackground(methods, colours::paleBlue);
             core::place(methods, listLeft, methodListTop, listWidth, listHeight);
             methods->setVisible(f == 0 && &kind == &family.kinds.front());
+            methods->setAccessibleName(QStringLiteral("Method"));
+            core::keepFocusWhileStepping(methods);
             c_->methodLists[kind.methodList] = methods;
         }
     }
@@ -258,6 +288,7 @@ void GeometryPanel::buildInputPanel()
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             core::place(label, toggleLeft, top, toggleWidth, toggleHeight);
             label->setCursor(Qt::PointingHandCursor);
+            label->setCheckable(core::ClickLabel::Checkable::Toggle);
             return label;
         };
         c_->cstx[size_t(i)] = toggle("cstx", i, "Sqr(x)", slotTops[size_t(i)]);
@@ -278,7 +309,9 @@ void GeometryPanel::buildKeypad()
     auto keyButton = [this](const QString& name, const QString& caption, int row, int column) {
         auto* button = new QPushButton(caption, host_);
         button->setObjectName(name);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the keys; a click leaves the caret where it is.
+        button->setFocusPolicy(Qt::TabFocus);
+        core::pressOnEnter(button);
         button->setFont(core::font(core::segoeSemibold, 12, true));
         core::place(button, keyColumnLefts[column], keyRowTops[row], keyWidth, keyHeight);
         return button;
@@ -297,6 +330,11 @@ void GeometryPanel::buildKeypad()
     core::setBackground(c_->keypoint, colours::highlight);
     c_->BackSpace = keyButton(QStringLiteral("BackSpace"), QStringLiteral("/"), 3, 2);
     core::setBackground(c_->BackSpace, colours::lightGrey);
+    c_->keypoint->setAccessibleName(QStringLiteral("Decimal point"));
+    c_->BackSpace->setAccessibleName(QStringLiteral("Back Space"));
+    QList<QWidget*> keys(c_->key.cbegin(), c_->key.cend());
+    keys << c_->keypoint << c_->BackSpace;
+    core::makeArrowGroup(keys);
 
     // Slot markers in a column beside the keypad, joined by short lines.
     for (int i = 0; i < 4; ++i) {
@@ -317,6 +355,8 @@ void GeometryPanel::buildKeypad()
         core::setTransparent(target);
         core::place(target, targetLeft, top - (targetSize - markerSize) / 2, targetSize, targetSize);
         target->setCursor(Qt::PointingHandCursor);
+        target->setCheckable(core::ClickLabel::Checkable::OneOfGroup);
+        target->setChecked(i == 0);
         c_->SV[size_t(i)] = target;
     }
     const char* lineNames[3] = {"Line7", "Line8", "Line9"};
@@ -332,6 +372,7 @@ void GeometryPanel::buildKeypad()
     }
     for (core::ClickLabel* target : c_->SV)
         target->raise();
+    core::makeArrowGroup(QList<QWidget*>(c_->SV.cbegin(), c_->SV.cend()));
 
     c_->cleara = pictureButton(host_, QStringLiteral("cleara"),
                                QStringLiteral("\\Data\\Image\\Button\\cleara.png"), QStringLiteral("Clear"));

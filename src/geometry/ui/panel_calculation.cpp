@@ -3,6 +3,7 @@
 #include "geometry/ui/geometrypanel.h"
 #include "geometry/ui/panel_controls.h"
 
+#include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 
@@ -15,6 +16,12 @@ void GeometryPanel::calculateCommand()
 {
     c_->state.calculate();
     render();
+    // The title and the results, spoken where the user is.
+    QStringList said{c_->labelv->text()};
+    for (QLabel* field : c_->fields)
+        if (!field->isHidden())
+            said << field->text();
+    core::announce(host_, said.join(QStringLiteral(", ")));
 }
 
 void GeometryPanel::clearCommand()
@@ -41,9 +48,12 @@ void GeometryPanel::render()
     c_->labelv->setText(state.title());
     for (const FieldInfo& info : fieldTable())
         c_->field(info.field)->setText(state.field(info.field));
-    if (shell_.callfocus)
+    if (shell_.callfocus) {
         core::setForeground(shell_.callfocus,
                             state.focusAvailable() ? core::colours::black : core::colours::grey);
+        if (auto* launcher = qobject_cast<core::ClickLabel*>(shell_.callfocus))
+            launcher->setShownDisabled(!state.focusAvailable());
+    }
     if (shell_.focus)
         shell_.focus->setEnabled(state.focusAvailable());
 }

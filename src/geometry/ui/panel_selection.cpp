@@ -173,6 +173,7 @@ void GeometryPanel::highlightFamily(int familyIndex)
     for (int i = 0; i < familyCount; ++i) {
         core::setForeground(c_->launchers[size_t(i)],
                             i == familyIndex ? core::colours::highlight : core::colours::buttonText);
+        c_->launchers[size_t(i)]->setChecked(i == familyIndex);
         c_->le[size_t(i)]->setVisible(i == familyIndex);
     }
 }
@@ -217,8 +218,13 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
     txmod(4 - row.slotCount());
 
     std::array<bool, captionCount> used{};
-    for (size_t slot = 0; slot < row.slotCaptions.size() && slot < c_->Text.size(); ++slot)
-        c_->Text[slot]->setAccessibleName(row.slotCaptions[slot].text);
+    for (size_t slot = 0; slot < row.slotCaptions.size() && slot < c_->Text.size(); ++slot) {
+        const QString& caption = row.slotCaptions[slot].text;
+        c_->Text[slot]->setAccessibleName(caption);
+        c_->cstx[slot]->setAccessibleName(QStringLiteral("Sqr(x) ") + caption);
+        c_->lktx[slot]->setAccessibleName(QStringLiteral("Lock ") + caption);
+        c_->SV[slot]->setAccessibleName(QStringLiteral("Slot %1 ").arg(slot + 1) + caption);
+    }
     for (const SlotCaption& slotCaption : row.slotCaptions) {
         QLabel* label = c_->caption(slotCaption.caption);
         label->setText(slotCaption.text);

@@ -32,6 +32,7 @@ void GeometryPanel::sv0(int n)
         c_->SL[size_t(i)]->setAutoFillBackground(i == n);
         c_->SL[size_t(i)]->setProperty("filled", i == n);
         c_->SL[size_t(i)]->update();
+        c_->SV[size_t(i)]->setChecked(i == n);
     }
     setEditCaptions(n);
 }
@@ -69,8 +70,10 @@ void GeometryPanel::rptt()
         c_->Text[size_t(i)]->setText(QString());
         c_->state.setSqr(i, false);
         core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
+        c_->cstx[size_t(i)]->setChecked(false);
         c_->state.setLocked(i, false);
         core::setForeground(c_->lktx[size_t(i)], core::colours::grey);
+        c_->lktx[size_t(i)]->setChecked(false);
         c_->Text[size_t(i)]->setReadOnly(false);
     }
 }
@@ -82,6 +85,7 @@ void GeometryPanel::cstxs(int n)
     const bool on = !c_->state.sqr(n);
     c_->state.setSqr(n, on);
     core::setForeground(c_->cstx[size_t(n)], on ? core::colours::blue : core::colours::grey);
+    c_->cstx[size_t(n)]->setChecked(on);
 }
 
 // Typing, the keypad or the clipboard changed a slot: the state links the
@@ -107,6 +111,7 @@ void GeometryPanel::toggleLock(int slot)
     const bool flag = !c_->state.locked(slot);
     c_->state.setLocked(slot, flag);
     core::setForeground(c_->lktx[size_t(slot)], flag ? core::colours::blue : core::colours::grey);
+    c_->lktx[size_t(slot)]->setChecked(flag);
     c_->Text[size_t(slot)]->setReadOnly(flag);
 }
 

@@ -1,6 +1,7 @@
 #include "geometry/ui/polygonwindow.h"
 
 #include "core/logic/colornumber.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
@@ -91,6 +92,8 @@ void PolygonWindow::buildControls()
     Text1 = box(QStringLiteral("Text1"), 840);
     Label0d->setBuddy(Text0);
     Label0a->setBuddy(Text1);
+    Text0->setAccessibleName(QStringLiteral("Sides"));
+    Text1->setAccessibleName(Label0a->text());
 
     calc = new core::ClickLabel(this);
     calc->setObjectName(QStringLiteral("calc"));
@@ -144,7 +147,10 @@ void PolygonWindow::display(const PolygonTexts& texts)
 
 void PolygonWindow::calculate()
 {
-    display(calculatePolygon(Text0->text(), Text1->text(), shown()));
+    const PolygonTexts result = calculatePolygon(Text0->text(), Text1->text(), shown());
+    display(result);
+    core::announce(
+        this, QStringList{result.title, result.circumference, result.angleSum}.join(QStringLiteral(", ")));
 }
 
 void PolygonWindow::reset()

@@ -204,6 +204,14 @@ void ResultCard::applyCard()
     fitColumn({pr[0], pr[1], pr[2], pr[3]}, linePointSize);
     fitColumn({l[0], l[1], l[2], l[3]}, linePointSize);
     fitColumn({ll[0], ll[1], ll[2], ll[3]}, linePointSize);
+
+    // A screen reader hears the card as a dialog named by its title that
+    // reads out the inputs and results.
+    QStringList lines = card_.inputs;
+    for (const auto& result : card_.results)
+        lines << result.name + QLatin1Char(' ') + result.value;
+    setAccessibleName(card_.title);
+    setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void ResultCard::closeOnClick(QWidget* control)

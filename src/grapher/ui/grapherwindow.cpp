@@ -3,6 +3,7 @@
 
 #include "core/logic/colornumber.h"
 #include "core/logic/twips.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
@@ -155,8 +156,10 @@ void GrapherWindow::buildModeRow()
                                                 middleLeft + i * width, 600, width, 375,
                                                 {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
         llabs[size_t(i)]->setAccessibleName(modeCaption(mode));
+        llabs[size_t(i)]->setCheckable(core::ClickLabel::Checkable::OneOfGroup);
         connect(llabs[size_t(i)], &core::ClickLabel::clicked, this, [this, mode] { selectMode(mode); });
     }
+    core::makeArrowGroup(QList<QWidget*>(llabs.cbegin(), llabs.cend()));
     selectMode(state_.absmode); // f(x) shows its back colour
 }
 
@@ -176,6 +179,7 @@ void GrapherWindow::buildCoefficientColumn()
     }
     tx[2]->hide();
     tx[3]->hide();
+    nameCoefficientBoxes();
 }
 
 void GrapherWindow::buildCommandColumn()
@@ -206,6 +210,7 @@ void GrapherWindow::buildCommandColumn()
     setx = makeBox(Frame1, QStringLiteral("setx"), xLength, font);
     core::place(setx, 120, 285, middleWidth - 240, 360);
     setx->installEventFilter(this);
+    setx->setAccessibleName(Frame1->title().trimmed());
     connect(setx, &QLineEdit::returnPressed, this, &GrapherWindow::calculate);
 
     calc = button("calc", QStringLiteral("Calculate"), 5040);
@@ -216,6 +221,7 @@ void GrapherWindow::buildCommandColumn()
     setdata = makeBox(client, QStringLiteral("setdata"), zoomLength, font);
     core::place(setdata, middleLeft + 840, 5595, middleWidth - 840, 360);
     setdata->installEventFilter(this);
+    setdata->setAccessibleName(Label2->text());
     connect(setdata, &QLineEdit::textChanged, this, &GrapherWindow::zoomTextChanged);
 }
 

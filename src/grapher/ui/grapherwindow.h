@@ -75,6 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void nameCoefficientBoxes(); // screen-reader names from the shown captions
     void buildControls();
     void buildModeRow();
     void buildCoefficientColumn();

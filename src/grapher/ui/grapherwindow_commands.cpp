@@ -3,6 +3,7 @@
 #include "grapher/ui/grapherwindow.h"
 
 #include "core/logic/colornumber.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 #include "grapher/ui/planeview.h"
@@ -35,7 +36,15 @@ void GrapherWindow::selectMode(Mode mode)
             core::setBackground(llabs[size_t(i)], core::colours::paleBlue);
         else
             core::setTransparent(llabs[size_t(i)]);
+        llabs[size_t(i)]->setChecked(Mode(i) == mode);
     }
+}
+
+// The coefficient boxes are known to screen readers by their captions.
+void GrapherWindow::nameCoefficientBoxes()
+{
+    for (int i = 0; i < coefficientCount; ++i)
+        tx[size_t(i)]->setAccessibleName(lb[size_t(i)]->text().trimmed());
 }
 
 void GrapherWindow::llabsready(int index)
@@ -54,6 +63,7 @@ void GrapherWindow::trigready()
         lb[size_t(i)]->show();
         lb[size_t(i)]->setText(periodic.caption(i));
     }
+    nameCoefficientBoxes();
 }
 
 void GrapherWindow::selectFamily(Family family)
@@ -83,6 +93,7 @@ void GrapherWindow::showBoxes(const FamilyRow& row)
         if (shown)
             lb[size_t(i)]->setText(row.caption(i));
     }
+    nameCoefficientBoxes();
 }
 
 BoxTexts GrapherWindow::boxTexts() const
@@ -136,6 +147,8 @@ void GrapherWindow::print()
         pic->setMarks({});
     }
     showTitle();
+    if (printed.refused)
+        core::announce(this, labelv->text());
 }
 
 void GrapherWindow::appendLines(const QStringList& lines)
@@ -144,6 +157,7 @@ void GrapherWindow::appendLines(const QStringList& lines)
         return;
     lis->addItems(lines);
     lis->scrollToBottom();
+    core::announce(this, lines.join(QStringLiteral("\n")));
 }
 
 void GrapherWindow::rePrint()

@@ -2,6 +2,7 @@
 
 #include "core/logic/numbertext.h"
 #include "core/logic/programfolder.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
@@ -75,6 +76,7 @@ OptionsDialog::OptionsDialog(Settings& store, DialogOpenings& openings, QWidget*
     setObjectName(QStringLiteral("frmOptions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
+    core::installAccessibility();
     // No close, minimise or maximise box and no system menu: the two buttons are the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -246,6 +248,7 @@ void OptionsDialog::buildButtons()
     cancel_ = button(QStringLiteral("cancel"), QStringLiteral("Cancel(&C)"), 3180);
     connect(save_, &QPushButton::clicked, this, &OptionsDialog::save);
     connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::cancel);
+    core::cancelOnEscape(this, [this] { cancel(); });
 }
 
 void OptionsDialog::setMainWindow(MainWindowSettings* mainWindow)
