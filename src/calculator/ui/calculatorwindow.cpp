@@ -144,6 +144,7 @@ void CalculatorWindow::createKeys(QWidget* client)
         // Tab and the arrow keys reach the keys; a click leaves the focus
         // where it is. Space presses the focused key; Enter stays "=".
         button->setFocusPolicy(Qt::TabFocus);
+        core::markFocus(button);
         core::setBackground(button, keyColour(key.column));
         const int width = key.column == lastColumn ? lastColumnWidth : keyWidth;
         const int top = rowTops[size_t(key.row)];

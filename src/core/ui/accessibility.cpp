@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -215,6 +216,38 @@ public:
     }
 };
 
+class FocusMark : public QObject {
+public:
+    explicit FocusMark(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            widget->update();
+        if (event->type() != QEvent::Paint || !widget->hasFocus() || painting_)
+            return false;
+        painting_ = true;
+        static_cast<QObject*>(widget)->event(event);
+        painting_ = false;
+        paintFocusFrame(widget);
+        return true;
+    }
+
+private:
+    bool painting_ = false;
+};
+
+// The colour behind `widget`: its own fill, else that of the nearest
+// ancestor that fills its background.
+QColor colourBehind(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    return Qt::white;
+}
+
 class SteppingKeepsFocus : public QObject {
 public:
     explicit SteppingKeepsFocus(QComboBox* list) : QObject(list) { list->installEventFilter(this); }
@@ -265,6 +298,22 @@ void makeArrowGroup(const QList<QWidget*>& members)
 void pressOnEnter(QAbstractButton* button)
 {
     new EnterPresses(button);
+}
+
+void markFocus(QWidget* widget)
+{
+    new FocusMark(widget);
+}
+
+void paintFocusFrame(QWidget* widget)
+{
+    const bool dark = colourBehind(widget).lightnessF() < 0.5;
+    QPainter painter(widget);
+    const QRect frame = widget->rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(dark ? Qt::black : Qt::white, 1, Qt::SolidLine));
+    painter.drawRect(frame);
+    painter.setPen(QPen(dark ? Qt::white : Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
 }
 
 void keepFocusWhileStepping(QComboBox* list)

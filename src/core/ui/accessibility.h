@@ -26,6 +26,14 @@ void makeArrowGroup(const QList<QWidget*>& members);
 // Enter and Return press `button` while it has the focus, as Space does.
 void pressOnEnter(QAbstractButton* button);
 
+// Draws the focus frame over `widget` while it has the focus (for buttons
+// whose colours hide the style's own focus mark).
+void markFocus(QWidget* widget);
+// Paints the focus frame on `widget` (from its paint event): a dotted line
+// over a solid one of the opposite lightness, so that it shows on any
+// colour or picture.
+void paintFocusFrame(QWidget* widget);
+
 // The arrow, Page and Home/End keys on the closed `list` step through its
 // entries and leave the focus in the list, whatever the list's handlers do
 // with the focus; choosing from the open list is left as it is.

@@ -11,20 +11,6 @@
 
 namespace core {
 
-namespace {
-
-// The colour behind `widget`: its own fill, else that of the nearest
-// ancestor that fills its background.
-QColor colourBehind(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (w->autoFillBackground() || w->isWindow())
-            return w->palette().color(w->backgroundRole());
-    return Qt::white;
-}
-
-} // namespace
-
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
     installAccessibility();
@@ -89,20 +75,6 @@ void ClickLabel::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-// A dotted line over a solid one of the opposite lightness, so that the frame
-// shows on any colour or picture behind it.
-void ClickLabel::drawFocusFrame()
-{
-    const QColor behind = colourBehind(this);
-    const bool dark = behind.lightnessF() < 0.5;
-    QPainter painter(this);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(dark ? Qt::black : Qt::white, 1, Qt::SolidLine));
-    painter.drawRect(frame);
-    painter.setPen(QPen(dark ? Qt::white : Qt::black, 1, Qt::DotLine));
-    painter.drawRect(frame);
-}
-
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -147,7 +119,7 @@ void ClickLabel::paintEvent(QPaintEvent* event)
                               flags, palette(), isEnabled(), shown, foregroundRole());
     }
     if (hasFocus())
-        drawFocusFrame();
+        paintFocusFrame(this);
 }
 
 } // namespace core

@@ -49,8 +49,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void drawFocusFrame();
-
     bool showMnemonic_ = false;
     bool spaceRunsAsLines_ = false;
     Checkable checkable_ = Checkable::No;

@@ -312,6 +312,7 @@ void GeometryPanel::buildKeypad()
         // Tab reaches the keys; a click leaves the caret where it is.
         button->setFocusPolicy(Qt::TabFocus);
         core::pressOnEnter(button);
+        core::markFocus(button);
         button->setFont(core::font(core::segoeSemibold, 12, true));
         core::place(button, keyColumnLefts[column], keyRowTops[row], keyWidth, keyHeight);
         return button;
