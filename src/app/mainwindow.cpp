@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
@@ -145,7 +146,9 @@ void MainWindow::createLaunchers()
     for (const LauncherRow& row : launcherTable()) {
         auto* label = new core::ClickLabel(row.caption, client_);
         label->setObjectName(row.name);
-        label->setAccessibleName(row.caption.simplified().remove(QLatin1Char('&')));
+        // Named by the caption without its "(&X)" access key.
+        static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)|&"));
+        label->setAccessibleName(row.caption.simplified().remove(accessKey));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(core::font(core::segoeSemibold, row.pointSize, true));

@@ -66,17 +66,27 @@ public:
         return shownCaption(label()->text());
     }
 
+    // Press (and Toggle for a toggle) click the label; the widget's own
+    // actions (taking the focus) stay.
     QStringList actionNames() const override
     {
+        QStringList names{pressAction()};
         if (label()->checkable() == ClickLabel::Checkable::Toggle)
-            return {pressAction(), toggleAction()};
-        return {pressAction()};
+            names << toggleAction();
+        for (const QString& name : QAccessibleWidget::actionNames())
+            if (!names.contains(name))
+                names << name;
+        return names;
     }
 
     void doAction(const QString& action) override
     {
-        if ((action == pressAction() || action == toggleAction()) && widget()->isEnabled())
-            emit label()->clicked();
+        if (action == pressAction() || action == toggleAction()) {
+            if (widget()->isEnabled())
+                emit label()->clicked();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
     }
 
     static QString shownCaption(QString caption)

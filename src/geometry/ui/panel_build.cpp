@@ -225,7 +225,6 @@ void GeometryPanel::buildInputPanel()
         core::setBackground(list, colours::skyBlue);
         core::place(list, listLeft, familyListTop, listWidth, listHeight);
         list->setVisible(f == 0);
-        list->setAccessibleName(QStringLiteral("Type"));
         core::keepFocusWhileStepping(list);
         c_->familyLists[size_t(f)] = list;
         for (const KindRow& kind : family.kinds) {
@@ -237,7 +236,6 @@ void GeometryPanel::buildInputPanel()
             core::setBackground(methods, colours::paleBlue);
             core::place(methods, listLeft, methodListTop, listWidth, listHeight);
             methods->setVisible(f == 0 && &kind == &family.kinds.front());
-            methods->setAccessibleName(QStringLiteral("Method"));
             core::keepFocusWhileStepping(methods);
             c_->methodLists[kind.methodList] = methods;
         }

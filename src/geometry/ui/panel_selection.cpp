@@ -186,6 +186,7 @@ void GeometryPanel::showFamilyList(int familyIndex)
             setIndexQuietly(list, 0);
         list->setVisible(i == familyIndex);
     }
+    c_->Label14->setBuddy(c_->familyLists[size_t(familyIndex)]);
 }
 
 void GeometryPanel::showMethodList(int familyIndex, int kind)
@@ -195,6 +196,8 @@ void GeometryPanel::showMethodList(int familyIndex, int kind)
         setIndexQuietly(list, 0);
         list->setVisible(list == shown);
     }
+    // Screen readers name the shown list by the caption beside it.
+    c_->Label7->setBuddy(shown);
 }
 
 void GeometryPanel::showPicture(int familyIndex, int kind)

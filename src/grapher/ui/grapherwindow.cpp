@@ -114,7 +114,7 @@ void GrapherWindow::buildControls()
     combotype->setObjectName(QStringLiteral("combotype"));
     combotype->setEditable(false);
     combotype->setFont(captionFont);
-    combotype->setAccessibleName(QStringLiteral("Type"));
+    Label1->setBuddy(combotype); // screen readers name the list by its caption
     for (const FamilyRow& row : catalogue())
         combotype->addItem(row.listText);
     core::setBackground(combotype, core::colours::paleBlue);

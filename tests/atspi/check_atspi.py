@@ -1,0 +1,324 @@
+"""What a screen reader meets in the real program, read over AT-SPI.
+
+Started by run-atspi.sh on a private display and bus. Starts the program,
+then checks: every control a mouse can click is focusable, named meaningfully,
+has a button-like role and an action; toggles report their state; every window
+has a window or dialog role and a name; Tab visits the main window's controls
+in reading order; a result is announced after Calculate, "=" and Print; a
+calculation done only through AT-SPI actions gives the right result.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = sys.argv[1]
+MAIN_CAPTION = "Torvane 几何计算器 Elvar"
+
+CLICKABLE = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_TOGGLE_BUTTON,
+}
+# Controls that are not buttons and may still offer a Press action.
+PRESSABLE = {pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_COMBO_BOX}
+TOGGLES = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON}
+WINDOWS = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
+# An object name read out instead of a caption: "cstx(0)", "calc", "SGregularpolygon".
+OBJECT_NAME = re.compile(r"^[A-Za-z_]+\(\d+\)$|^[a-z]+[A-Z]?[a-z]*$")
+BARE = {"Sqr(x)", "Lock"}
+
+failures = []
+events = []
+
+
+def fail(text):
+    print("FAIL:", text)
+    failures.append(text)
+
+
+def pump(seconds=0.0):
+    """Lets AT-SPI deliver what has arrived (and waits up to `seconds`)."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        try:
+            value = condition()
+        except Exception:  # an object that went away while we looked
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    raise TimeoutError("timed out waiting for " + what)
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.getRole(), event.source.name, event.detail1))
+    except Exception:
+        pass
+
+
+def states(node):
+    return node.getState()
+
+
+def showing(node):
+    s = states(node)
+    return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_VISIBLE)
+
+
+def walk(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from walk(child)
+
+
+def actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(node, name="Press"):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            action.doAction(i)
+            return
+    raise AssertionError("no action %s on %s" % (name, node.name))
+
+
+def find(root, name, roles=None):
+    for node in walk(root):
+        if node.name == name and (roles is None or node.getRole() in roles) and showing(node):
+            return node
+    return None
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def window(app, name=None, role=None):
+    for i in range(app.childCount):
+        node = app.getChildAtIndex(i)
+        if node is None or not showing(node):
+            continue
+        if (name is None or node.name == name) and (role is None or node.getRole() == role):
+            return node
+    return None
+
+
+def census(win, label):
+    """Every clickable control of `win`: focusable, named, button-like, with an action."""
+    if win.getRole() not in WINDOWS:
+        fail("%s: role %s is not a window or dialog" % (label, win.getRoleName()))
+    if not win.name.strip():
+        fail("%s: window has no name" % label)
+    count = 0
+    for node in walk(win):
+        if not showing(node):
+            continue
+        role = node.getRole()
+        names = actions(node)
+        if role not in CLICKABLE:
+            if "Press" in names and role not in PRESSABLE:
+                fail("%s: %r can be pressed but is a %s" % (label, node.name, node.getRoleName()))
+            continue
+        count += 1
+        where = "%s: %s %r" % (label, node.getRoleName(), node.name)
+        if not states(node).contains(pyatspi.STATE_FOCUSABLE):
+            fail(where + " is not focusable")
+        if not node.name.strip() or OBJECT_NAME.match(node.name) or node.name in BARE:
+            fail(where + " has no meaningful name")
+        if not names:
+            fail(where + " has no action")
+    print("%s: %d clickable controls" % (label, count))
+    return count
+
+
+def focused_name():
+    for event in reversed(events):
+        if event[0].startswith("object:state-changed:focused") and event[3] == 1:
+            return event[2]
+    return None
+
+
+def press_key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+TAB = 0xFF09
+
+
+def announced(text):
+    """A notification showing with `text` in its name arrived."""
+    for event in events:
+        if (
+            event[0].startswith("object:state-changed:showing")
+            and event[1] == pyatspi.ROLE_NOTIFICATION
+            and event[3] == 1
+            and text in event[2]
+        ):
+            return True
+    return False
+
+
+def main():
+    for kind in ("object:state-changed:focused", "object:state-changed:showing", "object:state-changed:checked"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    process = subprocess.Popen([PROGRAM])
+    try:
+        run(process)
+    finally:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+    if failures:
+        print("%d failures" % len(failures))
+        sys.exit(1)
+    print("all AT-SPI checks passed")
+
+
+def run(process):
+    app = wait_until(lambda: application(process.pid), 60, "the program on the accessibility bus")
+    main_window = wait_until(lambda: window(app, MAIN_CAPTION), 60, "the main window")
+
+    # The census of the main window and its toggles' states.
+    census(main_window, "main window")
+    sqr = find(main_window, "Sqr(x) Side b", {pyatspi.ROLE_CHECK_BOX})
+    if sqr is None:
+        fail("no check box 'Sqr(x) Side b'")
+    else:
+        do_action(sqr)
+        wait_until(lambda: states(sqr).contains(pyatspi.STATE_CHECKED), 10, "Sqr(x) Side b checked")
+        do_action(sqr)
+        wait_until(lambda: not states(sqr).contains(pyatspi.STATE_CHECKED), 10, "Sqr(x) Side b unchecked")
+    triangle = find(main_window, "Triangle", TOGGLES)
+    if triangle is None or not states(triangle).contains(pyatspi.STATE_CHECKED):
+        fail("the chosen family launcher is not checked")
+    focus = find(main_window, "Focus", CLICKABLE)
+    if focus is None or states(focus).contains(pyatspi.STATE_ENABLED):
+        fail("the Focus launcher does not report disabled before a result")
+
+    # Tab in reading order, from the first family launcher round to it again.
+    expected = [
+        "Triangle", "Quadrilateral", "Circle", "Regular Polygon", "Function Grapher", "Cuboid",
+        "Circular Cylinder", "Circular Cone", "Frustum of a Cone", "Sphere",
+    ]
+    triangle.queryComponent().grabFocus()
+    wait_until(lambda: focused_name() == "Triangle", 10, "the focus on Triangle")
+    visited = ["Triangle"]
+    for _ in range(80):
+        before = len(events)
+        press_key(TAB)
+        wait_until(lambda: any(e[0].startswith("object:state-changed:focused") and e[3] == 1
+                               for e in events[before:]), 10, "the focus to move on Tab")
+        name = focused_name()
+        if name == "Triangle":
+            break
+        visited.append(name)
+    print("Tab order:", visited)
+    if visited[: len(expected)] != expected:
+        fail("Tab does not follow the left column: %s" % visited[: len(expected)])
+    clickable_names = [n.name for n in walk(main_window) if showing(n) and n.getRole() in CLICKABLE]
+    missing = [name for name in clickable_names if name not in visited]
+    if missing:
+        fail("Tab never reaches %s" % missing)
+
+    # A calculation through actions alone: the slot markers choose the slot,
+    # the keypad writes into it, Calculate computes; the result is heard.
+    for slot, digit in (("Slot 1 Side a", "3"), ("Slot 2 Side b", "4"), ("Slot 3 Side c", "5")):
+        do_action(find(main_window, slot, CLICKABLE))
+        do_action(find(main_window, digit, CLICKABLE))
+    do_action(find(main_window, "Calculate", CLICKABLE))
+    wait_until(lambda: announced("S=6"), 10, "the announced result after Calculate")
+    wait_until(lambda: find(main_window, "S=6"), 10, "the area shown as S=6")
+    if not find(main_window, "C=12"):
+        fail("the perimeter is not C=12")
+    if not states(focus).contains(pyatspi.STATE_ENABLED):
+        fail("the Focus launcher is still disabled after a result")
+
+    # Every tool window, opened through its launcher.
+    for launcher, caption in (
+        ("Regular Polygon", None),
+        ("Function Grapher", "Torvane 函数计算器"),
+        ("Calculator", "Calculator"),
+        ("Notepad", "Torvane 文本编辑器"),
+        ("Palette", None),
+    ):
+        before = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        do_action(find(main_window, launcher, CLICKABLE))
+        opened = wait_until(
+            lambda: [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                     if w is not None and w not in before and showing(w)],
+            20, "the window of " + launcher)
+        census(opened[0], launcher)
+
+    # Results heard in the calculator and the grapher.
+    calculator = window(app, "Calculator")
+    for key in ("2", "Plus", "3", "Equals"):
+        do_action(find(calculator, key, CLICKABLE))
+    wait_until(lambda: announced("5"), 10, "the calculator's announced sum")
+    grapher = window(app, "Torvane 函数计算器")
+    mode = find(grapher, "|f(x)|", TOGGLES)
+    if mode is None:
+        fail("no |f(x)| mode toggle")
+    else:
+        do_action(mode)
+        wait_until(lambda: states(mode).contains(pyatspi.STATE_CHECKED), 10, "|f(x)| checked")
+    do_action(find(grapher, "Print", CLICKABLE))
+    wait_until(lambda: any(e[0].startswith("object:state-changed:showing") and e[1] == pyatspi.ROLE_NOTIFICATION
+                           and e[3] == 1 for e in events), 10, "the grapher's announced report")
+
+    # The modal windows from the main window: the result card and the formulas.
+    for launcher in ("Focus", "Formula"):
+        before = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        do_action(find(main_window, launcher, CLICKABLE))
+        opened = wait_until(
+            lambda: [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                     if w is not None and w not in before and showing(w)],
+            20, "the window of " + launcher)
+        census(opened[0], launcher)
+        if launcher == "Focus":
+            card = opened[0]
+            if "S=6" not in card.description and not find(card, "S=6"):
+                fail("the card does not say its result")
+        press_key(0xFF1B)  # Escape
+        wait_until(lambda: not showing(opened[0]) or opened[0].getRole() is None, 10, launcher + " closed by Escape")
+
+
+if __name__ == "__main__":
+    main()
