@@ -167,10 +167,11 @@ def census(win, label):
     return count
 
 
-def focused_name():
+def focused():
+    """(role, name) of the control that took the focus last."""
     for event in reversed(events):
         if event[0].startswith("object:state-changed:focused") and event[3] == 1:
-            return event[2]
+            return event[1], event[2]
     return None
 
 
@@ -238,18 +239,20 @@ def run(process):
         "Triangle", "Quadrilateral", "Circle", "Regular Polygon", "Function Grapher", "Cuboid",
         "Circular Cylinder", "Circular Cone", "Frustum of a Cone", "Sphere",
     ]
+    # Keys go to the active window: the window manager gives it the focus.
+    wait_until(lambda: states(main_window).contains(pyatspi.STATE_ACTIVE), 30, "the main window active")
+    start = (triangle.getRole(), "Triangle")
     triangle.queryComponent().grabFocus()
-    wait_until(lambda: focused_name() == "Triangle", 10, "the focus on Triangle")
+    wait_until(lambda: focused() == start, 10, "the focus on Triangle")
     visited = ["Triangle"]
     for _ in range(80):
         before = len(events)
         press_key(TAB)
         wait_until(lambda: any(e[0].startswith("object:state-changed:focused") and e[3] == 1
                                for e in events[before:]), 10, "the focus to move on Tab")
-        name = focused_name()
-        if name == "Triangle":
+        if focused() == start:
             break
-        visited.append(name)
+        visited.append(focused()[1])
     print("Tab order:", visited)
     if visited[: len(expected)] != expected:
         fail("Tab does not follow the left column: %s" % visited[: len(expected)])
@@ -260,9 +263,13 @@ def run(process):
 
     # A calculation through actions alone: the slot markers choose the slot,
     # the keypad writes into it, Calculate computes; the result is heard.
+    # A push button's Press clicks it a moment later (as an animated click).
+    boxes = [n for n in walk(main_window) if n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT) and showing(n)]
     for slot, digit in (("Slot 1 Side a", "3"), ("Slot 2 Side b", "4"), ("Slot 3 Side c", "5")):
         do_action(find(main_window, slot, CLICKABLE))
         do_action(find(main_window, digit, CLICKABLE))
+        box = next(b for b in boxes if b.name == slot.split(" ", 2)[2])
+        wait_until(lambda: box.queryText().getText(0, -1) == digit, 10, digit + " in " + box.name)
     do_action(find(main_window, "Calculate", CLICKABLE))
     wait_until(lambda: announced("S=6"), 10, "the announced result after Calculate")
     wait_until(lambda: find(main_window, "S=6"), 10, "the area shown as S=6")

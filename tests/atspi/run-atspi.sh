@@ -13,7 +13,7 @@ skip() {
     echo "SKIP: $*"
     exit 77
 }
-for tool in Xvfb dbus-run-session dbus-send openbox xprop timeout; do
+for tool in Xvfb dbus-run-session dbus-send dbus-update-activation-environment openbox xprop timeout; do
     command -v "$tool" >/dev/null || skip "$tool is missing"
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher is missing"
@@ -65,9 +65,17 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
+# Services the session bus starts (the accessibility bus and its registry,
+# which synthesises keys) see this display.
+dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+    XDG_STATE_HOME XDG_RUNTIME_DIR
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
-wait_for 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+has_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q "boolean true"
+}
+wait_for 30 has_bus
 
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1

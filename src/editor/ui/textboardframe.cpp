@@ -1,6 +1,7 @@
 #include "editor/ui/textboardframe.h"
 
 #include "core/logic/colornumber.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/colors.h"
 #include "core/ui/filedialog.h"
 #include "editor/logic/arrangement.h"
@@ -50,6 +51,8 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
     createMenus();
     createToolBar();
     createFilePopup();
+    // Opened without a document, the frame gives the focus to its first key.
+    core::focusFirstControl(this);
 
     resize(800, 600);
     setWindowState(Qt::WindowMaximized);
@@ -184,10 +187,13 @@ void TextBoardFrame::createToolBar()
         button->setText(key.label);
         button->setToolTip(key.label);
         button->setAccessibleName(key.label);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the keys (a click leaves the caret in the text).
+        button->setFocusPolicy(Qt::TabFocus);
+        core::pressOnEnter(button);
         connect(button, &QToolButton::clicked, this, key.command);
         Toolbar1->addWidget(button);
     }
+    core::makeArrowGroup(Toolbar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 QAction* TextBoardFrame::editAction(const char* key) const
