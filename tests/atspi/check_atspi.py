@@ -5,7 +5,8 @@ then checks: every control a mouse can click is focusable, named meaningfully,
 has a button-like role and an action; toggles report their state; every window
 has a window or dialog role and a name; Tab visits the main window's controls
 in reading order; a result is announced after Calculate, "=" and Print; a
-calculation done only through AT-SPI actions gives the right result.
+calculation done only through AT-SPI actions gives the right result; the
+result card and the formula viewer read out what they show.
 """
 
 import re
@@ -323,6 +324,19 @@ def run(process):
             card = opened[0]
             if "S=6" not in card.description and not find(card, "S=6"):
                 fail("the card does not say its result")
+        else:
+            # The viewer reads out the formulas of the sheet it shows, and
+            # those of the next sheet once Down has chosen it in the list.
+            viewer = opened[0]
+            heron = "S = √( p (p − a)(p − b)(p − c) ) (Heron's formula)"
+            if heron not in viewer.description.split("\n"):
+                fail("the formula viewer does not read the triangle's formulas: %r" % viewer.description[:200])
+            press_key(0xFF54)  # Down
+            try:
+                wait_until(lambda: "Formula for Quadrilateral" in viewer.description.split("\n")
+                           and heron not in viewer.description.split("\n"), 10, "the quadrilateral's formulas")
+            except TimeoutError:
+                fail("the formula viewer's text does not follow the chosen entry: %r" % viewer.description[:200])
         press_key(0xFF1B)  # Escape
         wait_until(lambda: not showing(opened[0]) or opened[0].getRole() is None, 10, launcher + " closed by Escape")
 

@@ -7,6 +7,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/window.h"
 #include "geometry/logic/formulas.h"
+#include "geometry/logic/formulasheets.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -56,6 +57,8 @@ void FormulaViewer::chooseEntry(int index)
     if (const auto picture = core::loadDataPicture(entry.picture, devicePixelRatioF()))
         background_ = *picture;
     setAccessibleName(entry.entry);
+    // A screen reader reads the sheet's formulas as the viewer's description.
+    setAccessibleDescription(formulaSheetText(formulaSheets()[std::size_t(index)]).join(QLatin1Char('\n')));
     resize(width(), core::twips(entry.height));
     // A taller sheet may reach past the screen's bottom: the viewer moves up.
     core::keepOnScreen(this);

@@ -14,8 +14,9 @@ class FormulaViewer : public QDialog {
 public:
     explicit FormulaViewer(QWidget* parent = nullptr);
 
-    // The entry choice: the entry's sheet becomes the background and its
-    // height the window's height; width and top edge stay.
+    // The entry choice: the entry's sheet becomes the background, its height
+    // the window's height and its formulas, as text, the accessible
+    // description; width and top edge stay.
     void chooseEntry(int index);
 
 protected:

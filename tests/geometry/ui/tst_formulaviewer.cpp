@@ -5,6 +5,7 @@
 #include "geometry/logic/formulas.h"
 #include "geometry/ui/formulaviewer.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QPointer>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void choosingAnEntrySetsTheHeight_data();
     void choosingAnEntrySetsTheHeight();
     void missingSheetKeepsThePreviousOne();
+    void screenReaderReadsTheChosenSheet_data();
+    void screenReaderReadsTheChosenSheet();
     void clickOutsideTheListCloses();
     void clickOnTheListDoesNotClose();
     void escapeCloses();
@@ -152,6 +155,52 @@ void FormulaViewerTest::missingSheetKeepsThePreviousOne()
     choose(7); // no sphere sheet in this Data folder
     QCOMPARE(viewer_->height(), core::twips(2700));
     QCOMPARE(sheetColour(), circleColour);
+}
+
+void FormulaViewerTest::screenReaderReadsTheChosenSheet_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("triangle") << 0 << "Formula for Triangle"
+                              << "S = √( p (p − a)(p − b)(p − c) ) (Heron's formula)";
+    QTest::newRow("quadrilateral") << 1 << "Formula for Quadrilateral"
+                                   << "d' = √( a² + b² ) = √2 · a";
+    QTest::newRow("circle") << 2 << "Formula for Circle"
+                            << "L = θ · π · r / 180 (arc length)";
+    QTest::newRow("cuboid") << 3 << "Formula for Cuboid"
+                            << "Valid when a = b = h > 0";
+    QTest::newRow("circular cylinder") << 4 << "Formula for Circular Cylinder"
+                                       << "V = π · r² · h";
+    QTest::newRow("circular cone") << 5 << "Formula for Circular Cone"
+                                   << "Circular Cone: Height ; Generatrix";
+    QTest::newRow("frustum of a cone") << 6 << "Formula for Frustum of a Cone"
+                                       << "V = (1 / 3) · π · h · (r² + R² + r · R)";
+    // No picture for the sphere here: its formulas are still read.
+    QTest::newRow("sphere") << 7 << "Formula for Sphere"
+                            << "V = (4 / 3) · π · r³";
+}
+
+void FormulaViewerTest::screenReaderReadsTheChosenSheet()
+{
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QString, line);
+    if (index == 0)
+        choose(1); // to come back to the first sheet
+    choose(index);
+
+    QAccessibleInterface* viewer = QAccessible::queryAccessibleInterface(viewer_.data());
+    QVERIFY(viewer);
+    QCOMPARE(viewer->text(QAccessible::Name), combotype()->currentText());
+    const QStringList lines = viewer->text(QAccessible::Description).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), title);
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(QLatin1Char('|'))));
+    // Only the chosen sheet is read.
+    QCOMPARE(lines.count(title), 1);
+    for (const QString& other :
+         {QStringLiteral("Formula for Triangle"), QStringLiteral("Formula for Sphere")})
+        QVERIFY(other == title || !lines.contains(other));
 }
 
 void FormulaViewerTest::clickOutsideTheListCloses()
