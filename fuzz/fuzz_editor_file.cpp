@@ -4,7 +4,7 @@
 //     gives the file's bytes;
 //   - a file opened and saved unedited (its text split into lines at every
 //     break, as the text box keeps them, and each break written back) comes
-//     back byte for byte, followed by one CR LF;
+//     back byte for byte;
 //   - a Latin-1 file's text holds only the first 256 characters.
 #include "editor/logic/linebreaks.h"
 #include "editor/logic/textfile.h"
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(line >= 0 && line < qsizetype(breaks.size()), QString::number(line));
         return breaks[size_t(line)];
     });
-    FUZZ_CHECK(saved == bytes.toByteArray() + "\r\n", detail + QLatin1String("\n  saved: ") + hex(saved));
+    FUZZ_CHECK(saved == bytes.toByteArray(), detail + QLatin1String("\n  saved: ") + hex(saved));
 
     // A document with one break for every line saves the same way.
     if (const auto same = sameLineBreak(breaks)) {

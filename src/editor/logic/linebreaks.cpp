@@ -146,7 +146,6 @@ QByteArray savedBytes(QStringView lines, TextEncoding encoding,
         put(lineBreakText(breakAfterLine(line++)));
         start = end + 1;
     }
-    put(u"\r\n");
     out.truncate(used);
     return out;
 }

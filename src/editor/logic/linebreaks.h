@@ -34,7 +34,8 @@ std::optional<LineBreak> sameLineBreak(const std::vector<LineBreak>& breaks);
 
 // The bytes a document is saved as: its lines (separated by U+2029, as the
 // text box keeps them), the n-th separator written as breakAfterLine(n), in
-// the encoding that holds the text (encodingFor), and then one CR LF.
+// the encoding that holds the text (encodingFor). Nothing is added after the
+// last line, so a file read and saved unedited comes back byte for byte.
 QByteArray savedBytes(QStringView lines, TextEncoding encoding,
                       const std::function<LineBreak(qsizetype line)>& breakAfterLine);
 

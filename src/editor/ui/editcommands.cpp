@@ -183,9 +183,9 @@ void EditCommands::createActions()
                       Qt::Key_C, Qt::ControlModifier);
     paste_ = keystroke(QStringLiteral("paste"), QStringLiteral("粘贴(&P)"),
                        QKeySequence(Qt::CTRL | Qt::Key_V), Qt::Key_V, Qt::ControlModifier);
-    // Del deletes like Backspace: the character before the caret.
+    // Del deletes the selection or, with none, the character after the caret.
     delete_ = keystroke(QStringLiteral("delete"), QStringLiteral("删除(&D)"), QKeySequence(Qt::Key_Delete),
-                        Qt::Key_Backspace, Qt::NoModifier);
+                        Qt::Key_Delete, Qt::NoModifier);
     selectall_ =
         action(QStringLiteral("selectall"), QStringLiteral("全选(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(selectall_, &QAction::triggered, this, &EditCommands::selectall);

@@ -34,8 +34,7 @@ public:
     // encoding and each line's break are kept for the save.
     void setFileText(DecodedText decoded);
     // The bytes the document is saved as: its text in its encoding, each line
-    // ended as it was read (new lines as the file's lines, or CR LF), then
-    // one CR LF.
+    // ended as it was read (new lines as the file's lines, or CR LF).
     QByteArray savedBytes() const;
 
     // Font and theme colours; each missing part of the look is left as it is.

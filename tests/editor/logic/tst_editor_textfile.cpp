@@ -65,10 +65,10 @@ class TextFileTest : public QObject {
 private Q_SLOTS:
     void readsEachEncoding_data();
     void readsEachEncoding();
-    void unchangedFileSavesByteIdenticalPlusCrLf_data();
-    void unchangedFileSavesByteIdenticalPlusCrLf();
+    void unchangedFileSavesByteIdentical_data();
+    void unchangedFileSavesByteIdentical();
     void gb18030ReadAcrossPiecesOfALargeFile();
-    void newLinesAndNewDocumentsEndWithCrLf();
+    void newLinesOfNewDocumentsEndWithCrLf();
     void latin1DocumentKeepsCharactersItCannotHold();
     void breaksAreTheSameOrMixed();
 };
@@ -119,7 +119,7 @@ void TextFileTest::readsEachEncoding()
     QCOMPARE(decoded.text, text);
 }
 
-void TextFileTest::unchangedFileSavesByteIdenticalPlusCrLf_data()
+void TextFileTest::unchangedFileSavesByteIdentical_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QString chinese = QStringLiteral("第一行 line\r\n第二行\r\n");
@@ -143,10 +143,10 @@ void TextFileTest::unchangedFileSavesByteIdenticalPlusCrLf_data()
     QTest::newRow("random binary") << randomBytes(64 * 1024, 7);
 }
 
-void TextFileTest::unchangedFileSavesByteIdenticalPlusCrLf()
+void TextFileTest::unchangedFileSavesByteIdentical()
 {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(reopenedAndSaved(bytes), bytes + "\r\n");
+    QCOMPARE(reopenedAndSaved(bytes), bytes);
 }
 
 void TextFileTest::gb18030ReadAcrossPiecesOfALargeFile()
@@ -158,18 +158,18 @@ void TextFileTest::gb18030ReadAcrossPiecesOfALargeFile()
     const editor::DecodedText decoded = editor::decodeText(bytes);
     QCOMPARE(decoded.encoding, TextEncoding::Gb18030);
     QVERIFY(decoded.text == text);
-    QVERIFY(reopenedAndSaved(bytes) == bytes + "\r\n");
+    QVERIFY(reopenedAndSaved(bytes) == bytes);
 }
 
-void TextFileTest::newLinesAndNewDocumentsEndWithCrLf()
+void TextFileTest::newLinesOfNewDocumentsEndWithCrLf()
 {
     const QString lines = QStringLiteral("新\u2029document\u2029");
     const auto usual = [](qsizetype) { return editor::usualLineBreak; };
     QCOMPARE(editor::savedBytes(lines, TextEncoding::Utf8, usual),
-             QStringLiteral("新\r\ndocument\r\n\r\n").toUtf8());
+             QStringLiteral("新\r\ndocument\r\n").toUtf8());
     QCOMPARE(editor::savedBytes(lines, TextEncoding::Gb18030, usual),
-             gb18030(QStringLiteral("新\r\ndocument\r\n\r\n")));
-    QCOMPARE(editor::savedBytes(QString(), TextEncoding::Utf8WithBom, usual), QByteArray("\xEF\xBB\xBF\r\n"));
+             gb18030(QStringLiteral("新\r\ndocument\r\n")));
+    QCOMPARE(editor::savedBytes(QString(), TextEncoding::Utf8WithBom, usual), QByteArray("\xEF\xBB\xBF"));
 }
 
 void TextFileTest::latin1DocumentKeepsCharactersItCannotHold()
@@ -182,10 +182,10 @@ void TextFileTest::latin1DocumentKeepsCharactersItCannotHold()
     const QString lines = QStringLiteral("caf\u00E9\u2029汉字");
     const QByteArray saved =
         editor::savedBytes(lines, TextEncoding::Latin1, [](qsizetype) { return LineBreak::Lf; });
-    QCOMPARE(saved, QStringLiteral("caf\u00E9\n汉字\r\n").toUtf8());
+    QCOMPARE(saved, QStringLiteral("caf\u00E9\n汉字").toUtf8());
     const editor::DecodedText back = editor::decodeText(saved);
     QCOMPARE(back.encoding, TextEncoding::Utf8);
-    QCOMPARE(back.text, QStringLiteral("caf\u00E9\n汉字\r\n"));
+    QCOMPARE(back.text, QStringLiteral("caf\u00E9\n汉字"));
 }
 
 void TextFileTest::breaksAreTheSameOrMixed()

@@ -69,7 +69,7 @@ private Q_SLOTS:
 
     void keystrokeCommands_data();
     void keystrokeCommands();
-    void delKeyDeletesTheCharacterBeforeTheCaret();
+    void delKeyDeletesForward();
     void readOnlyRefusesChangingKeystrokesButNotTextCommands();
 
     void textCommandsThroughShortcutsAndMenu();
@@ -283,17 +283,26 @@ void EditingTest::keystrokeCommands()
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
 }
 
-void EditingTest::delKeyDeletesTheCharacterBeforeTheCaret()
+void EditingTest::delKeyDeletesForward()
 {
     QPlainTextEdit* txt = frame_->first;
     txt->setPlainText(QStringLiteral("abc"));
-    select(txt, 2, 0);
+    select(txt, 1, 0);
     QTest::keyClick(txt, Qt::Key_Delete);
     QCOMPARE(txt->toPlainText(), QStringLiteral("ac"));
     QCOMPARE(selection(txt), QStringLiteral("1+0"));
+    // The menu item too; Backspace still deletes the character before.
+    item("delete")->trigger();
+    QCOMPARE(txt->toPlainText(), QStringLiteral("a"));
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QCOMPARE(txt->toPlainText(), QString());
+    txt->setPlainText(QStringLiteral("abcd"));
+    select(txt, 1, 2);
+    QTest::keyClick(txt, Qt::Key_Delete);
+    QCOMPARE(txt->toPlainText(), QStringLiteral("ad"));
     // Other keys still reach the text box itself.
     QTest::keyClick(txt, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(txt->toPlainText(), QStringLiteral("abc"));
+    QCOMPARE(txt->toPlainText(), QStringLiteral("abcd"));
 }
 
 void EditingTest::readOnlyRefusesChangingKeystrokesButNotTextCommands()

@@ -229,7 +229,7 @@ void EditorFaultsTest::failedSaveLeavesTheOtherDocuments()
     activate(other);
     run("save");
     QCOMPARE(note(), QString());
-    QCOMPARE(readBytes(healthy), QByteArray("other healthy\r\n"));
+    QCOMPARE(readBytes(healthy), QByteArray("other healthy"));
     QVERIFY(!other->text()->document()->isModified());
     activate(second);
     run("save");

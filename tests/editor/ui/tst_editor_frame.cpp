@@ -76,7 +76,7 @@ private Q_SLOTS:
     void fileRoundTripsThroughTheTextBox();
     void editedLinesKeepTheirBreaks();
     void saveOnUntitledAsksThenCarriesTheName();
-    void eachSaveOfAnOpenedFileAddsOneCrLf();
+    void savingAnOpenedFileUneditedKeepsItsBytes();
     void saveAsWritesACopyAndKeepsTheCaption();
     void failedSaveLeavesTheOldFile_data();
     void failedSaveLeavesTheOldFile();
@@ -372,7 +372,7 @@ void FrameTest::fileRoundTripsThroughTheTextBox()
     QVERIFY(writeBytes(path, bytes));
     QVERIFY(openFile(path));
     run("save");
-    QCOMPARE(readBytes(path), bytes + "\r\n");
+    QCOMPARE(readBytes(path), bytes);
     QVERIFY(asked_.size() == 1); // only the open asked
 }
 
@@ -387,7 +387,7 @@ void FrameTest::editedLinesKeepTheirBreaks()
     QTest::keyClick(txt, Qt::Key_Return);
     QTest::keyClicks(txt, QStringLiteral("four"));
     run("save");
-    QCOMPARE(readBytes(path), QByteArray("one\ntwo\r\nthree\r\nfour\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("one\ntwo\r\nthree\r\nfour"));
 
     // A file with LF lines writes LF for new lines too.
     QVERIFY(writeBytes(path, "one\ntwo"));
@@ -397,7 +397,7 @@ void FrameTest::editedLinesKeepTheirBreaks()
     QTest::keyClick(txt, Qt::Key_Return);
     QTest::keyClicks(txt, QStringLiteral("3"));
     run("save");
-    QCOMPARE(readBytes(path), QByteArray("one\ntwo\n3\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("one\ntwo\n3"));
 }
 
 void FrameTest::saveOnUntitledAsksThenCarriesTheName()
@@ -413,22 +413,22 @@ void FrameTest::saveOnUntitledAsksThenCarriesTheName()
     QCOMPARE(caption(document), QStringLiteral("新建 文本文档(1)"));
     QVERIFY(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
 
-    // Chosen: written with one CR LF, and the document takes the name
+    // Chosen: written as it is, and the document takes the name
     // exactly as typed (no extension added).
     const QString path = file("hello");
     answer(path);
     run("save");
-    QCOMPARE(readBytes(path), QByteArray("hello\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("hello"));
     QCOMPARE(caption(document), path);
 
     // Later saves go to that file without asking.
     typeText(document->text(), QStringLiteral(" 世界"));
     run("save");
     QCOMPARE(asked_.size(), 2);
-    QCOMPARE(readBytes(path), QStringLiteral("hello 世界\r\n").toUtf8());
+    QCOMPARE(readBytes(path), QStringLiteral("hello 世界").toUtf8());
 }
 
-void FrameTest::eachSaveOfAnOpenedFileAddsOneCrLf()
+void FrameTest::savingAnOpenedFileUneditedKeepsItsBytes()
 {
     const QString path = file("grow.txt");
     QVERIFY(writeBytes(path, "abc"));
@@ -436,7 +436,7 @@ void FrameTest::eachSaveOfAnOpenedFileAddsOneCrLf()
     QVERIFY(QFile::setPermissions(path, permissions));
     QVERIFY(openFile(path));
     run("save");
-    QCOMPARE(readBytes(path), QByteArray("abc\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("abc"));
     // The file is replaced whole but keeps its permissions.
     QCOMPARE(QFileInfo(path).permissions() &
                  (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -444,7 +444,7 @@ void FrameTest::eachSaveOfAnOpenedFileAddsOneCrLf()
              permissions);
     QVERIFY(openFile(path));
     run("save");
-    QCOMPARE(readBytes(path), QByteArray("abc\r\n\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("abc"));
 }
 
 void FrameTest::saveAsWritesACopyAndKeepsTheCaption()
@@ -458,12 +458,12 @@ void FrameTest::saveAsWritesACopyAndKeepsTheCaption()
     const QString copy = file("copy.txt");
     answer(copy);
     run("saveas");
-    QCOMPARE(readBytes(copy), QByteArray("new original\r\n"));
+    QCOMPARE(readBytes(copy), QByteArray("new original"));
     QCOMPARE(readBytes(path), QByteArray("original"));
     QCOMPARE(caption(document), path);
 
     run("save");
-    QCOMPARE(readBytes(path), QByteArray("new original\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("new original"));
 
     // With no document, Save as, Save, Close and Print do nothing.
     run("closeall");
@@ -575,7 +575,7 @@ void FrameTest::binaryFileOpensAndSavesBack()
     QCOMPARE(document->encoding(), editor::TextEncoding::Latin1);
     QCOMPARE(readBytes(path), bytes);
     run("save");
-    QVERIFY(readBytes(path) == bytes + "\r\n");
+    QVERIFY(readBytes(path) == bytes);
 }
 
 void FrameTest::readOnlySwitchLocksEveryDocument()
