@@ -3,9 +3,13 @@
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 #include "app/tooltable.h"
+#include "app/workguard.h"
+#include "core/logic/recovery.h"
 #include "core/ui/fonts.h"
 #include "editor/ui/textboardframe.h"
 #include "palette/ui/palettewindow.h"
+
+#include <QTimer>
 
 namespace app {
 
@@ -18,6 +22,9 @@ Suite::~Suite() = default;
 
 void Suite::start()
 {
+    recovery_ = std::make_unique<core::RecoveryStore>(core::defaultRecoveryRoot());
+    tools_.setRecovery(recovery_.get());
+    guard_ = std::make_unique<WorkGuard>(tools_, *recovery_);
     startup_ = new StartupWindow;
     connect(startup_, &StartupWindow::finished, this, &Suite::showMainWindow);
     startup_->show();
@@ -32,6 +39,10 @@ void Suite::showMainWindow()
     emit mainWindowShown();
     for (const LaunchRequest& request : std::exchange(pending_, {}))
         openNow(request);
+    QTimer::singleShot(0, this, [this] {
+        if (guard_ && main_)
+            guard_->offerRecovery(main_);
+    });
 }
 
 void Suite::open(const LaunchRequest& request)

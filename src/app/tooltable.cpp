@@ -41,6 +41,7 @@ QWidget* createFunctionGrapher(ToolWindows&, const std::function<void()>& closed
 QWidget* createTextBoard(ToolWindows& tools, const std::function<void()>& closed)
 {
     auto* window = new editor::TextBoardFrame(tools.editorSession(), tools.dialogOpenings());
+    window->setRecovery(tools.recovery());
     QObject::connect(window, &editor::TextBoardFrame::closed, closed);
     showAboutFrom(window, AboutKind::Notepad);
     return window;

@@ -38,6 +38,7 @@ palette::PaletteWindow& ToolWindows::paletteWindow()
     if (auto* open = qobject_cast<palette::PaletteWindow*>(find(name)))
         return *open;
     auto* board = new palette::PaletteWindow(settings_);
+    board->setRecovery(recovery_);
     board->setEraserSource([this] { return optionsDialog().eraserChecked(); });
     QObject::connect(board, &palette::PaletteWindow::optionsRequested,
                      [this] { openOptions(options::Tab::Palette); });

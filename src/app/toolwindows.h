@@ -11,6 +11,9 @@
 #include <QWidget>
 #include <functional>
 
+namespace core {
+class RecoveryStore;
+}
 namespace options {
 class OptionsDialog;
 enum class Tab;
@@ -57,6 +60,10 @@ public:
     options::Settings& settings() { return settings_; }
     options::DialogOpenings& dialogOpenings() { return openings_; }
     editor::EditorSession& editorSession() { return editorSession_; }
+    // Where the editor and the drawing board keep recovery copies (none in
+    // windows made without one).
+    void setRecovery(core::RecoveryStore* store) { recovery_ = store; }
+    core::RecoveryStore* recovery() const { return recovery_; }
 
 private:
     QHash<QString, QPointer<QWidget>> windows_;
@@ -64,6 +71,7 @@ private:
     options::Settings settings_;
     options::DialogOpenings openings_;
     editor::EditorSession editorSession_;
+    core::RecoveryStore* recovery_ = nullptr;
 };
 
 } // namespace app

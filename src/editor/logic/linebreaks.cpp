@@ -150,4 +150,22 @@ QByteArray savedBytes(QStringView lines, TextEncoding encoding,
     return out;
 }
 
+QString joinedLines(QStringView lines, const std::function<LineBreak(qsizetype line)>& breakAfterLine)
+{
+    QString text;
+    text.reserve(lines.size() + lines.size() / 16);
+    qsizetype start = 0;
+    qsizetype line = 0;
+    for (;;) {
+        const qsizetype end = lines.indexOf(QChar(lineSeparator), start);
+        if (end < 0) {
+            text += lines.sliced(start);
+            return text;
+        }
+        text += lines.sliced(start, end - start);
+        text += lineBreakText(breakAfterLine(line++));
+        start = end + 1;
+    }
+}
+
 } // namespace editor

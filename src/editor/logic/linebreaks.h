@@ -39,4 +39,7 @@ std::optional<LineBreak> sameLineBreak(const std::vector<LineBreak>& breaks);
 QByteArray savedBytes(QStringView lines, TextEncoding encoding,
                       const std::function<LineBreak(qsizetype line)>& breakAfterLine);
 
+// The text of `lines` with each separator written as breakAfterLine(n).
+QString joinedLines(QStringView lines, const std::function<LineBreak(qsizetype line)>& breakAfterLine);
+
 } // namespace editor

@@ -1,7 +1,9 @@
 #include "editor/ui/textboardframe.h"
 
 #include "core/logic/colornumber.h"
+#include "core/logic/recovery.h"
 #include "core/ui/accessibility.h"
+#include "core/ui/askbox.h"
 #include "core/ui/colors.h"
 #include "core/ui/filedialog.h"
 #include "editor/logic/arrangement.h"
@@ -21,8 +23,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace editor {
 
@@ -46,6 +50,11 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
     noteLabel_ = new QLabel(this);
     noteLabel_->setObjectName(QStringLiteral("statusnote"));
     statusBar()->addWidget(noteLabel_, 1);
+    // Whether the active document has changes not yet saved.
+    modifiedMark_ = new QLabel(this);
+    modifiedMark_->setObjectName(QStringLiteral("modifiedmark"));
+    statusBar()->addPermanentWidget(modifiedMark_);
+    connect(area_, &QMdiArea::subWindowActivated, this, &TextBoardFrame::showModifiedMark);
 
     createActions();
     createMenus();
@@ -58,7 +67,14 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
     setWindowState(Qt::WindowMaximized);
 }
 
-TextBoardFrame::~TextBoardFrame() = default;
+TextBoardFrame::~TextBoardFrame()
+{
+    // The documents go after the frame's own members: they no longer report to it.
+    for (TextDocument* document : documents()) {
+        document->disconnect(this);
+        document->text()->document()->disconnect(this);
+    }
+}
 
 void TextBoardFrame::createActions()
 {
@@ -214,6 +230,26 @@ void TextBoardFrame::attachDocument(TextDocument* document)
     editCommands_->attach(document->text());
     // Files dropped on the text open as documents; dropped text goes into it.
     document->text()->viewport()->installEventFilter(this);
+    document->setCloseGuard([this](TextDocument* closing) { return allowClose(closing); });
+    connect(document, &QObject::destroyed, this,
+            [this, document] { released_.remove(static_cast<TextDocument*>(document)); });
+    if (recovery_)
+        document->setRecoveryKey(recovery_->newKey(QStringLiteral("text")));
+    auto* timer = new core::RecoveryTimer([this, document] { copyForRecovery(document); }, document);
+    QTextDocument* text = document->text()->document();
+    connect(text, &QTextDocument::modificationChanged, this, [this, document, timer](bool modified) {
+        if (!modified) {
+            timer->cancel();
+            forgetCopy(document);
+        }
+        showModifiedMark();
+    });
+    connect(text, &QTextDocument::contentsChanged, this, [this, document, timer] {
+        // A change after "Don't save" makes the document worth asking about again.
+        released_.remove(document);
+        if (recovery_ && document->isModified())
+            timer->changed();
+    });
 }
 
 namespace {
@@ -255,6 +291,104 @@ bool TextBoardFrame::takeDrop(QDropEvent* event)
     for (const QString& file : files)
         openFile(file);
     return !files.isEmpty();
+}
+
+void TextBoardFrame::showModifiedMark()
+{
+    TextDocument* document = activeDocument();
+    modifiedMark_->setText(document && document->isModified() ? QStringLiteral("已修改") : QString());
+}
+
+void TextBoardFrame::setRecovery(core::RecoveryStore* store)
+{
+    recovery_ = store;
+    if (store)
+        connect(store, &core::RecoveryStore::unavailable, this, [this](const QString& reason) {
+            showNote(QStringLiteral("不能保留恢复副本（%1）").arg(reason));
+        });
+}
+
+void TextBoardFrame::copyForRecovery(TextDocument* document)
+{
+    if (!recovery_ || document->recoveryKey().isEmpty() || !document->isModified())
+        return;
+    recovery_->put(document->recoveryKey(), textCopyKind, textCopyDetails(document->recoveryState()),
+                   document->recoveryPayload());
+}
+
+void TextBoardFrame::forgetCopy(TextDocument* document)
+{
+    if (recovery_ && !document->recoveryKey().isEmpty())
+        recovery_->remove(document->recoveryKey());
+}
+
+void TextBoardFrame::copyAllForRecovery()
+{
+    for (TextDocument* document : documents()) {
+        if (auto* timer = document->findChild<core::RecoveryTimer*>())
+            timer->cancel();
+        copyForRecovery(document);
+    }
+}
+
+bool TextBoardFrame::settle(const QList<TextDocument*>& documents)
+{
+    for (TextDocument* document : documents) {
+        if (!document->isModified() || released_.contains(document))
+            continue;
+        if (QMdiSubWindow* window = windowOf(document)) {
+            if (window->isMinimized())
+                window->showNormal();
+            area_->setActiveSubWindow(window);
+        }
+        const core::SaveAnswer answer =
+            core::askSave(this, core::documentSaveQuestion(document->windowTitle()));
+        if (answer == core::SaveAnswer::Discard) {
+            released_.insert(document);
+            continue;
+        }
+        if (answer == core::SaveAnswer::Save && save(document))
+            continue;
+        // Cancel, or a save that did not happen: nothing closes.
+        for (TextDocument* other : documents)
+            released_.remove(other);
+        return false;
+    }
+    return true;
+}
+
+bool TextBoardFrame::settleAll()
+{
+    return settle(documents());
+}
+
+bool TextBoardFrame::holdsUnsettledWork() const
+{
+    const QList<TextDocument*> all = documents();
+    return std::any_of(all.cbegin(), all.cend(), [this](TextDocument* document) {
+        return document->isModified() && !released_.contains(document);
+    });
+}
+
+bool TextBoardFrame::allowClose(TextDocument* document)
+{
+    if (!settle({document}))
+        return false;
+    released_.remove(document);
+    forgetCopy(document);
+    return true;
+}
+
+TextDocument* TextBoardFrame::restoreDocument(const TextRecovery& recovered)
+{
+    if (recovered.readOnly && !readOnly())
+        setReadOnly(true);
+    TextDocument* document = addDocument(recovered.caption);
+    document->restore(recovered);
+    showDocument(document);
+    copyForRecovery(document);
+    showModifiedMark();
+    return document;
 }
 
 void TextBoardFrame::createFilePopup()
@@ -308,6 +442,12 @@ bool TextBoardFrame::eventFilter(QObject* watched, QEvent* event)
 
 void TextBoardFrame::closeEvent(QCloseEvent* event)
 {
+    if (!settleAll()) {
+        event->ignore();
+        return;
+    }
+    for (TextDocument* document : documents())
+        forgetCopy(document);
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         Q_EMIT closed();

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,7 +26,8 @@ class QToolBar;
 
 namespace core {
 class FileDialog;
-}
+class RecoveryStore;
+} // namespace core
 namespace options {
 class DialogOpenings;
 }
@@ -35,6 +37,7 @@ namespace editor {
 class EditCommands;
 class FormatDialog;
 class TextDocument;
+struct TextRecovery;
 
 class TextBoardFrame : public QMainWindow {
     Q_OBJECT
@@ -57,9 +60,23 @@ public:
     // Save as: writes the active document to a file the user chooses; the
     // caption stays.
     void saveDocumentAs();
-    // Close / Close all: without asking.
+    // Close / Close all: a modified document is closed only after the user
+    // saved it or chose not to; Cancel (or a save that fails) keeps every
+    // document open.
     void closeDocument();
     void closeAllDocuments();
+    // Asks about each modified document in turn (Save, Don't save, Cancel);
+    // true when all of them may now be thrown away.
+    bool settleAll();
+    // Whether a modified document remains that the user was not asked about.
+    bool holdsUnsettledWork() const;
+
+    // Keeps recovery copies of modified documents in `store` (nothing without one).
+    void setRecovery(core::RecoveryStore* store);
+    // Writes the copies due now, at once.
+    void copyAllForRecovery();
+    // Opens a recovered document, modified.
+    TextDocument* restoreDocument(const TextRecovery& recovered);
     // Quick print on the default printer.
     void quickPrint();
     // Print...: the system's print dialog (printer, pages, a PDF file), then
@@ -125,6 +142,14 @@ private:
     void attachDocument(TextDocument* document);
     // Asks for the file name to save under; nothing after a cancel.
     std::optional<QString> askSaveName(TextDocument* document);
+    // Save on one document; false when nothing was written.
+    bool save(TextDocument* document);
+    // Asks about the modified ones of `documents`; see settleAll.
+    bool settle(const QList<TextDocument*>& documents);
+    bool allowClose(TextDocument* document);
+    void copyForRecovery(TextDocument* document);
+    void forgetCopy(TextDocument* document);
+    void showModifiedMark();
     void prepareFileDialog(const QString& filter);
     bool writeDocument(TextDocument* document, const QString& path);
     // Prints `document` on the printer the dialogs set up, its page range.
@@ -140,6 +165,10 @@ private:
     QMdiArea* area_ = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QLabel* noteLabel_ = nullptr;
+    QLabel* modifiedMark_ = nullptr;
+    core::RecoveryStore* recovery_ = nullptr;
+    // Documents the user chose not to save, on their way to closing.
+    QSet<TextDocument*> released_;
     QMenu* popupmenu_file = nullptr;
     EditCommands* editCommands_ = nullptr;
     QPointer<FormatDialog> frmlanguage;

@@ -143,25 +143,30 @@ std::optional<QString> TextBoardFrame::askSaveName(TextDocument* document)
 
 void TextBoardFrame::saveDocument()
 {
-    TextDocument* document = activeDocument();
-    if (!document)
-        return;
+    if (TextDocument* document = activeDocument())
+        save(document);
+}
+
+bool TextBoardFrame::save(TextDocument* document)
+{
     const bool fileExists =
         !document->path().isEmpty() && document->holdsFile() && QFileInfo(document->path()).isFile();
     if (fileExists) {
-        if (writeDocument(document, document->path()))
-            document->text()->document()->setModified(false);
-        return;
+        if (!writeDocument(document, document->path()))
+            return false;
+        document->text()->document()->setModified(false);
+        return true;
     }
     // No file under the caption yet: the user names one, and after a
     // successful write the document carries that name.
     const std::optional<QString> path = askSaveName(document);
     if (!path || !writeDocument(document, *path))
-        return;
+        return false;
     document->setPath(*path);
     document->setHoldsFile(true);
     document->setWindowTitle(*path);
     document->text()->document()->setModified(false);
+    return true;
 }
 
 void TextBoardFrame::saveDocumentAs()
@@ -212,7 +217,8 @@ void TextBoardFrame::closeDocument()
 
 void TextBoardFrame::closeAllDocuments()
 {
-    area_->closeAllSubWindows();
+    if (settleAll())
+        area_->closeAllSubWindows();
 }
 
 int TextBoardFrame::printanywhere(QPaintDevice& destination)

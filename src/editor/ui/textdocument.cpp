@@ -5,6 +5,7 @@
 #include "core/ui/contextmenu.h"
 #include "core/ui/fonts.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QTextBlock>
@@ -57,15 +58,14 @@ void TextDocument::setFileText(DecodedText decoded)
     txt->moveCursor(QTextCursor::Start);
 }
 
-QByteArray TextDocument::savedBytes() const
+std::function<LineBreak(qsizetype)> TextDocument::breakAfterLine() const
 {
-    const QTextDocument* document = txt->document();
-    const QString lines = document->toRawText();
     if (lineBreak_) {
         const LineBreak lineBreak = *lineBreak_;
-        return editor::savedBytes(lines, encoding_, [lineBreak](qsizetype) { return lineBreak; });
+        return [lineBreak](qsizetype) { return lineBreak; };
     }
     // Lines read from the file keep their break; lines made since take CR LF.
+    const QTextDocument* document = txt->document();
     std::vector<LineBreak> breaks;
     breaks.reserve(std::size_t(document->blockCount()));
     for (QTextBlock block = document->begin(); block.next().isValid(); block = block.next()) {
@@ -73,9 +73,56 @@ QByteArray TextDocument::savedBytes() const
         const bool known = state >= int(LineBreak::CrLf) && state <= int(LineBreak::FrameEnd);
         breaks.push_back(known ? LineBreak(state) : usualLineBreak);
     }
-    return editor::savedBytes(lines, encoding_, [&breaks](qsizetype line) {
+    return [breaks = std::move(breaks)](qsizetype line) {
         return line < qsizetype(breaks.size()) ? breaks[std::size_t(line)] : usualLineBreak;
-    });
+    };
+}
+
+QByteArray TextDocument::savedBytes() const
+{
+    return editor::savedBytes(txt->document()->toRawText(), encoding_, breakAfterLine());
+}
+
+bool TextDocument::isModified() const
+{
+    return txt->document()->isModified();
+}
+
+TextRecovery TextDocument::recoveryState() const
+{
+    TextRecovery state;
+    state.encoding = encoding_;
+    state.path = path_;
+    state.holdsFile = holdsFile_;
+    state.caption = windowTitle();
+    state.readOnly = txt->isReadOnly();
+    return state;
+}
+
+std::function<QByteArray()> TextDocument::recoveryPayload() const
+{
+    return [lines = txt->document()->toRawText(), breaks = breakAfterLine()] {
+        return textCopyPayload(joinedLines(lines, breaks));
+    };
+}
+
+void TextDocument::restore(const TextRecovery& recovered)
+{
+    path_ = recovered.path;
+    holdsFile_ = recovered.holdsFile;
+    setWindowTitle(recovered.caption);
+    txt->setReadOnly(recovered.readOnly);
+    setFileText(DecodedText{recovered.text, recovered.encoding});
+    txt->document()->setModified(true);
+}
+
+void TextDocument::closeEvent(QCloseEvent* event)
+{
+    if (closeGuard_ && !closeGuard_(this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TextDocument::applyLook(const TextLook& look)

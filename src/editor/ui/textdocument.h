@@ -5,8 +5,10 @@
 #include "editor/logic/linebreaks.h"
 #include "editor/logic/textfile.h"
 #include "editor/logic/textformat.h"
+#include "editor/logic/textrecovery.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QPlainTextEdit;
@@ -40,8 +42,26 @@ public:
     // Font and theme colours; each missing part of the look is left as it is.
     void applyLook(const TextLook& look);
 
+    // Whether the text differs from what was last opened or saved (undoing
+    // back to that text counts as unchanged).
+    bool isModified() const;
+
+    // What a recovery copy keeps besides the text, and the copy's payload:
+    // the text is taken now, and turned into bytes where the function runs.
+    TextRecovery recoveryState() const;
+    std::function<QByteArray()> recoveryPayload() const;
+    // Takes over a recovered document: text, encoding, file and lock; it
+    // stays modified until saved.
+    void restore(const TextRecovery& recovered);
+    QString recoveryKey() const { return recoveryKey_; }
+    void setRecoveryKey(const QString& key) { recoveryKey_ = key; }
+
+    // Asked when the document is about to close; false keeps it open.
+    void setCloseGuard(std::function<bool(TextDocument*)> guard) { closeGuard_ = std::move(guard); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPlainTextEdit* txt = nullptr;
@@ -51,6 +71,11 @@ private:
     // The break every line of the file ended with; nothing when they differed,
     // and then each line keeps its own in its block state.
     std::optional<LineBreak> lineBreak_ = usualLineBreak;
+    QString recoveryKey_;
+    std::function<bool(TextDocument*)> closeGuard_;
+
+    // The break after each line, as the save writes them.
+    std::function<LineBreak(qsizetype)> breakAfterLine() const;
 };
 
 } // namespace editor

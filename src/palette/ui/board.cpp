@@ -45,6 +45,32 @@ void Board::clear()
 {
     image_.fill(Qt::white);
     update();
+    if (!blank_) {
+        setModified(true);
+        Q_EMIT changed();
+    }
+}
+
+void Board::clearAsNew()
+{
+    image_.fill(Qt::white);
+    update();
+    blank_ = true;
+    setModified(false);
+}
+
+void Board::markSaved()
+{
+    blank_ = false;
+    setModified(false);
+}
+
+void Board::setModified(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    Q_EMIT modificationChanged(modified);
 }
 
 void Board::setBackgroundPicture(const QImage& picture)
@@ -55,6 +81,9 @@ void Board::setBackgroundPicture(const QImage& picture)
     painter.drawImage(0, 0, picture);
     painter.end();
     update();
+    blank_ = false;
+    setModified(true);
+    Q_EMIT changed();
 }
 
 QImage Board::picture() const
@@ -77,6 +106,9 @@ void Board::drawLine(QPointF from, QPointF to, const QColor& colour)
     painter.end();
     const int margin = penWidth_ + 2;
     update(QRectF(start, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin));
+    blank_ = false;
+    setModified(true);
+    Q_EMIT changed();
 }
 
 void Board::coordinates()

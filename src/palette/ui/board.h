@@ -24,7 +24,10 @@ public:
     void setEraserSource(std::function<bool()> eraserChecked) { eraserChecked_ = std::move(eraserChecked); }
 
     // White board: drawing and background picture gone; pen width and coordinate system stay.
+    // Clearing a drawing is a change like any stroke.
     void clear();
+    // New: a white board with nothing to save.
+    void clearAsNew();
     // The picture becomes the background at the top left corner; later strokes go over it.
     void setBackgroundPicture(const QImage& picture);
     // Pen width 1, the centred coordinate system, and the two axes with arrow heads.
@@ -35,6 +38,15 @@ public:
     const BoardScale& scale() const { return scale_; }
     const StrokeTracker& tracker() const { return tracker_; }
 
+    // Whether the board holds something not yet saved: strokes, axes, a
+    // Clear or an opened picture since the last save.
+    bool isModified() const { return modified_; }
+    void markSaved();
+
+Q_SIGNALS:
+    void changed();
+    void modificationChanged(bool modified);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +55,7 @@ protected:
 private:
     void ensureImageCovers(QSize size);
     void drawLine(QPointF from, QPointF to, const QColor& colour); // user coordinates
+    void setModified(bool modified);
 
     const options::Settings& store_;
     std::function<bool()> eraserChecked_;
@@ -50,6 +63,9 @@ private:
     BoardScale scale_;
     StrokeTracker tracker_;
     int penWidth_ = 1;
+    bool modified_ = false;
+    // Nothing was ever drawn, opened or saved: a Clear changes nothing.
+    bool blank_ = true;
 };
 
 } // namespace palette

@@ -2,11 +2,14 @@
 
 #include "core/logic/colornumber.h"
 #include "core/logic/programfolder.h"
+#include "core/logic/recovery.h"
 #include "core/logic/twips.h"
+#include "core/ui/askbox.h"
 #include "core/ui/colors.h"
 #include "core/ui/pictures.h"
 #include "core/ui/window.h"
 #include "palette/ui/board.h"
+#include "palette/ui/drawingrecovery.h"
 
 #include <QAction>
 #include <QDir>
@@ -82,7 +85,7 @@ void PaletteWindow::createActions()
     tools->setObjectName(QStringLiteral("tools"));
     QAction* optionsAction = addAction(tools, QStringLiteral("options"), QStringLiteral("Options(&O)..."));
 
-    connect(newBoard, &QAction::triggered, this, &PaletteWindow::clear);
+    connect(newBoard, &QAction::triggered, this, &PaletteWindow::newBoard);
     connect(open, &QAction::triggered, this, &PaletteWindow::openPicture);
     connect(save, &QAction::triggered, this, &PaletteWindow::saveAs);
     connect(quitAction, &QAction::triggered, this, &PaletteWindow::quit);
@@ -109,6 +112,66 @@ void PaletteWindow::clear()
 {
     board_->clear();
     statusBar()->clearMessage();
+}
+
+void PaletteWindow::newBoard()
+{
+    if (!settle())
+        return;
+    board_->clearAsNew();
+    statusBar()->clearMessage();
+}
+
+bool PaletteWindow::isModified() const
+{
+    return board_->isModified();
+}
+
+bool PaletteWindow::settle()
+{
+    if (!board_->isModified())
+        return true;
+    switch (core::askSave(this, core::drawingSaveQuestion())) {
+    case core::SaveAnswer::Save:
+        return saveAs();
+    case core::SaveAnswer::Discard:
+        return true;
+    case core::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void PaletteWindow::setRecovery(core::RecoveryStore* store)
+{
+    recovery_ = store;
+    if (!store)
+        return;
+    recoveryTimer_ = new core::RecoveryTimer([this] { copyForRecovery(); }, this);
+    connect(board_, &Board::changed, recoveryTimer_, &core::RecoveryTimer::changed);
+    connect(board_, &Board::modificationChanged, this, [this](bool modified) {
+        if (!modified) {
+            recoveryTimer_->cancel();
+            recovery_->remove(drawingCopyKey);
+        }
+    });
+    connect(store, &core::RecoveryStore::unavailable, this, [this](const QString& reason) {
+        showStatus(QStringLiteral("No recovery copies (%1)").arg(reason));
+    });
+}
+
+void PaletteWindow::copyForRecovery()
+{
+    if (!recovery_ || !board_->isModified())
+        return;
+    recoveryTimer_->cancel();
+    recovery_->put(drawingCopyKey, drawingCopyKind, {}, drawingCopyPayload(board_->picture()));
+}
+
+void PaletteWindow::restorePicture(const QImage& picture)
+{
+    board_->setBackgroundPicture(picture);
+    copyForRecovery();
 }
 
 void PaletteWindow::coordinates()
@@ -138,6 +201,8 @@ void PaletteWindow::showStatus(const QString& message)
 
 void PaletteWindow::openPicture()
 {
+    if (!settle())
+        return;
     prepareFileDialog();
     if (!cdl.ShowOpen())
         return; // a cancelled dialog loads nothing
@@ -156,16 +221,19 @@ bool PaletteWindow::openPictureFile(const QString& path)
     return true;
 }
 
-void PaletteWindow::saveAs()
+bool PaletteWindow::saveAs()
 {
     prepareFileDialog();
     if (!cdl.ShowSave())
-        return; // a cancelled dialog writes nothing
+        return false; // a cancelled dialog writes nothing
     const QString path = QDir::toNativeSeparators(cdl.FileName);
-    if (core::savePicture(board_->picture(), cdl.FileName))
-        showStatus(QStringLiteral("Saved %1").arg(path));
-    else
+    if (!core::savePicture(board_->picture(), cdl.FileName)) {
         showStatus(QStringLiteral("Could not save %1").arg(path));
+        return false;
+    }
+    board_->markSaved();
+    showStatus(QStringLiteral("Saved %1").arg(path));
+    return true;
 }
 
 namespace {

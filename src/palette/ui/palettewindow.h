@@ -11,6 +11,12 @@
 #include <functional>
 
 class QAction;
+class QImage;
+
+namespace core {
+class RecoveryStore;
+class RecoveryTimer;
+} // namespace core
 
 namespace palette {
 
@@ -28,21 +34,36 @@ public:
     // at every mouse move over the board. Without a source the right button erases.
     void setEraserSource(std::function<bool()> eraserChecked);
 
-    // New, Clear: a white board.
+    // Clear: a white board.
     void clear();
-    // Open: a picture file becomes the board's background.
+    // New: asks first when the drawing is not saved, then a white board.
+    void newBoard();
+    // Open: a picture file becomes the board's background (asking first, as New).
     void openPicture();
     // The picture file `path` as the background, as Open loads the chosen one
     // (the command line, a drop on the window).
     bool openPictureFile(const QString& path);
-    // Save as: what the board shows is written to a picture file.
-    void saveAs();
+    // Save as: what the board shows is written to a picture file; false when
+    // nothing was written.
+    bool saveAs();
     // Coordinate: the centred axes.
     void coordinates();
     // Exit: hides the window.
     void quit();
 
     Board* board() const { return board_; }
+
+    bool isModified() const;
+    // Asks whether to save a drawing not yet saved (Save, Don't save,
+    // Cancel); true when it may now be thrown away.
+    bool settle();
+
+    // Keeps a recovery copy of an unsaved drawing in `store`.
+    void setRecovery(core::RecoveryStore* store);
+    // Writes the copy now if one is due.
+    void copyForRecovery();
+    // Puts a recovered drawing on the board, not saved.
+    void restorePicture(const QImage& picture);
 
 Q_SIGNALS:
     // Tools > Options: the app opens the options dialog on its "Palette" tab.
@@ -63,6 +84,8 @@ private:
 
     Board* board_ = nullptr;
     core::FileDialog cdl;
+    core::RecoveryStore* recovery_ = nullptr;
+    core::RecoveryTimer* recoveryTimer_ = nullptr;
 };
 
 } // namespace palette

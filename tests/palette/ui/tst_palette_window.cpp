@@ -1,5 +1,6 @@
 // frmPalette driven by real mouse events over its board, its menus and a
 // file dialog that answers for the user; strokes are read back pixel by pixel.
+#include "answerbox.h"
 #include "core/logic/twips.h"
 #include "core/ui/filedialog.h"
 #include "options/logic/settings.h"
@@ -58,6 +59,9 @@ private Q_SLOTS:
     void exitAndCloseOnlyHide();
     void strokesSurviveResizing();
     void toolsOptionsAsksForTheOptions();
+    void whatMakesTheDrawingUnsaved();
+    void newAndOpenAskAboutAnUnsavedDrawing_data();
+    void newAndOpenAskAboutAnUnsavedDrawing();
 
 private:
     void make();
@@ -73,6 +77,7 @@ private:
     options::Settings store_;
     QPointer<PaletteWindow> window_;
     std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<testsupport::BoxAnswerer> boxes_;
 };
 
 void PaletteWindowTest::make()
@@ -87,6 +92,7 @@ void PaletteWindowTest::init()
 {
     store_ = {};
     folder_ = std::make_unique<QTemporaryDir>();
+    boxes_ = std::make_unique<testsupport::BoxAnswerer>();
     make();
 }
 
@@ -94,6 +100,8 @@ void PaletteWindowTest::cleanup()
 {
     core::FileDialog::setChooserForTesting({});
     delete window_;
+    QCOMPARE(boxes_->pending(), QStringList());
+    boxes_.reset();
 }
 
 void PaletteWindowTest::move(QPoint at, Qt::MouseButtons buttons)
@@ -319,6 +327,7 @@ void PaletteWindowTest::clearLeavesWhiteBoardAndKeepsTheSystem()
     QCOMPARE(board()->scale().toUser({200, 150}), QPointF(0, 0));
 
     drag({50, 50}, {100, 50});
+    boxes_->queue("asksave_discard");
     trigger("new");
     QCOMPARE(board()->picture(), blank);
 }
@@ -337,6 +346,7 @@ void PaletteWindowTest::saveAsAndOpenRoundTrip()
 
     trigger("clear");
     QCOMPARE(pixel(100, 82).rgb(), white.rgb());
+    boxes_->queue("asksave_discard");
     trigger("open");
     QCOMPARE(board()->picture(), drawn);
 
@@ -376,6 +386,7 @@ void PaletteWindowTest::cancelledOpenLoadsNothing()
     answerFileDialog(&answer);
     trigger("save"); // a white board
     drag({30, 30}, {100, 30});
+    boxes_->queue({"asksave_discard", "asksave_discard", "asksave_discard"});
     trigger("open");
     QCOMPARE(pixel(60, 30), white);
 
@@ -453,6 +464,85 @@ void PaletteWindowTest::toolsOptionsAsksForTheOptions()
     QSignalSpy asked(window_.data(), &PaletteWindow::optionsRequested);
     trigger("options");
     QCOMPARE(asked.count(), 1);
+}
+
+void PaletteWindowTest::whatMakesTheDrawingUnsaved()
+{
+    std::optional<QString> answer = folder_->filePath(QStringLiteral("saved.png"));
+    answerFileDialog(&answer);
+    // A fresh board, and a Clear or a move of the pointer over it, hold nothing to save.
+    trigger("clear");
+    move({30, 30});
+    QVERIFY(!board()->isModified());
+    drag({30, 30}, {60, 30});
+    QVERIFY(board()->isModified());
+    trigger("save");
+    QVERIFY(!board()->isModified());
+    // After a save, a Clear is a change; so are the axes and an opened picture.
+    trigger("clear");
+    QVERIFY(board()->isModified());
+    trigger("save");
+    trigger("coordinates");
+    QVERIFY(board()->isModified());
+    trigger("save");
+    trigger("open");
+    QVERIFY(board()->isModified());
+    // A failed save keeps it unsaved.
+    answer = folder_->filePath(QStringLiteral("no/such/folder.png"));
+    trigger("save");
+    QVERIFY(board()->isModified());
+    // Exit only hides: nothing is asked.
+    trigger("quit");
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(boxes_->asked(), QStringList());
+}
+
+void PaletteWindowTest::newAndOpenAskAboutAnUnsavedDrawing_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveChosen");
+    for (const char* command : {"new", "open"}) {
+        QTest::addRow("%s, cancel", command) << command << "asksave_cancel" << true;
+        QTest::addRow("%s, don't save", command) << command << "asksave_discard" << true;
+        QTest::addRow("%s, save", command) << command << "asksave_save" << true;
+        QTest::addRow("%s, save cancelled", command) << command << "asksave_save" << false;
+    }
+}
+
+void PaletteWindowTest::newAndOpenAskAboutAnUnsavedDrawing()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, saveChosen);
+    // A picture to open: the white board.
+    const QString picture = folder_->filePath(QStringLiteral("white.png"));
+    std::optional<QString> file = picture;
+    answerFileDialog(&file);
+    trigger("save");
+
+    drag({30, 30}, {100, 30});
+    const QImage drawn = board()->picture();
+    const QString drawing = folder_->filePath(QStringLiteral("drawing.png"));
+    // The save the question leads to goes to `drawing` (or is cancelled); an
+    // Open after it loads the white picture.
+    int asked = 0;
+    core::FileDialog::setChooserForTesting(
+        [&](core::FileDialog::Mode mode, const core::FileDialog&) -> std::optional<QString> {
+            ++asked;
+            if (mode == core::FileDialog::Mode::Save)
+                return saveChosen ? std::optional(drawing) : std::nullopt;
+            return picture;
+        });
+    boxes_->queue(answer);
+    trigger(command.toLatin1().constData());
+    QCOMPARE(boxes_->asked().size(), 1);
+
+    const bool stopped = answer == QLatin1String("asksave_cancel") || !saveChosen;
+    QCOMPARE(QFile::exists(drawing), answer == QLatin1String("asksave_save") && saveChosen);
+    QCOMPARE(board()->picture() == drawn, stopped);
+    QCOMPARE(pixel(60, 30), stopped ? black : white);
+    QCOMPARE(board()->isModified(), stopped || command == QLatin1String("open"));
 }
 
 QTEST_MAIN(PaletteWindowTest)
