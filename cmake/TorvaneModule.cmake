@@ -13,7 +13,8 @@ function(torvane_library target dir)
 endfunction()
 
 # torvane_tests(<dir> LINK <targets>...)
-# One QtTest executable per tst_*.cpp in <dir>, each registered with ctest and run headless.
+# One QtTest executable per tst_*.cpp in <dir>, each registered with ctest and run headless,
+# with a state folder of its own (recovery copies of the suite never touch the user's).
 function(torvane_tests dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
@@ -26,7 +27,7 @@ function(torvane_tests dir)
     torvane_warnings(${name})
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${TORVANE_BIN_DIR})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state/${name}"
       TIMEOUT 300)
   endforeach()
 endfunction()

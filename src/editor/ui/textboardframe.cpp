@@ -302,10 +302,14 @@ void TextBoardFrame::showModifiedMark()
 void TextBoardFrame::setRecovery(core::RecoveryStore* store)
 {
     recovery_ = store;
-    if (store)
-        connect(store, &core::RecoveryStore::unavailable, this, [this](const QString& reason) {
-            showNote(QStringLiteral("不能保留恢复副本（%1）").arg(reason));
-        });
+    if (!store)
+        return;
+    const auto noRecovery = [this](const QString& reason) {
+        showNote(QStringLiteral("不能保留恢复副本（%1）").arg(reason));
+    };
+    if (!store->available())
+        noRecovery(QStringLiteral("状态文件夹不能写入"));
+    connect(store, &core::RecoveryStore::unavailable, this, noRecovery);
 }
 
 void TextBoardFrame::copyForRecovery(TextDocument* document)

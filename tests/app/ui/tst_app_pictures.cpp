@@ -2,6 +2,7 @@
 // drawing board and the main window show unchanged; at 100 % scaling the
 // windows show the pictures themselves (at 200 %: tst_app_pictures_hidpi).
 #include "../../core/ui/hostilepictures.h"
+#include "../../support/answerbox.h"
 #include "app/mainwindow.h"
 #include "app/toolwindows.h"
 #include "core/ui/filedialog.h"
@@ -52,7 +53,11 @@ private slots:
         QVERIFY(window.statusBar()->currentMessage().isEmpty());
 
         answer_ = write(folder_, name, bytes);
+        // The opened picture is not saved: the board asks before it opens another.
+        testsupport::BoxAnswerer boxes;
+        boxes.queue("asksave_discard");
         window.findChild<QAction*>(QStringLiteral("open"))->trigger();
+        QCOMPARE(boxes.asked().size(), 1);
         QCOMPARE(window.board()->picture(), before);
         QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Could not open")));
     }
