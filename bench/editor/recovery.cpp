@@ -3,7 +3,9 @@
 // writer thread (turning it into bytes and writing the file atomically),
 // while keys are typed into the document.
 //
-//   torvane_bench_editor_recovery [megabytes] [runs]
+//   torvane_bench_editor_recovery [megabytes] [runs] [mixed]
+//
+// With "mixed", a third of the lines end in LF and the rest in CR LF.
 #include "core/logic/recovery.h"
 #include "editor/logic/textfile.h"
 #include "editor/ui/textdocument.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-QString generate(qint64 characters)
+QString generate(qint64 characters, bool mixed)
 {
     static const QString words[] = {QStringLiteral("三角形"), QStringLiteral("perimeter"),
                                     QStringLiteral("面积"),   QStringLiteral("function"),
@@ -34,7 +36,8 @@ QString generate(qint64 characters)
             state = state * 1103515245u + 12345u;
             text += words[(state >> 16) % 6] + QLatin1Char(' ');
         }
-        text += line % 3 ? QStringLiteral("\r\n") : QStringLiteral("\n"); // mixed breaks: the slow path
+        // Mixed breaks make the copy list each line's break.
+        text += mixed && line % 3 == 0 ? QStringLiteral("\n") : QStringLiteral("\r\n");
     }
     return text;
 }
@@ -58,12 +61,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 50;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
+    const bool mixed = argc > 3 && qstrcmp(argv[3], "mixed") == 0;
 
     editor::TextDocument document;
     document.resize(800, 600);
     document.show();
     // Mostly ASCII: about one byte per character in UTF-8.
-    document.setFileText({generate(megabytes << 20), editor::TextEncoding::Utf8});
+    document.setFileText({generate(megabytes << 20, mixed), editor::TextEncoding::Utf8});
 
     QTemporaryDir state;
     core::RecoveryStore store(state.path());
@@ -92,8 +96,9 @@ int main(int argc, char** argv)
         store.waitForWrites();
         write.push_back(double(written.nsecsElapsed()) / 1e6);
     }
-    std::printf("recovery copy of a %lld MB document (%lld characters), median of %d runs:\n", megabytes,
-                qint64(document.text()->document()->characterCount()), runs);
+    std::printf("recovery copy of a %lld MB document (%lld characters, %s line breaks), median of %d runs:\n",
+                megabytes, qint64(document.text()->document()->characterCount()), mixed ? "mixed" : "CR LF",
+                runs);
     std::printf("  user-interface thread (taking the text): %8.1f ms\n", median(take));
     std::printf("  slowest key typed while it is written:    %8.1f ms\n", median(typing));
     std::printf("  writer thread (encode and write):         %8.1f ms\n", median(write));

@@ -46,7 +46,7 @@ std::optional<bool> askRestore(QWidget* parent, const QString& what)
     QMessageBox box(
         QMessageBox::Question, QStringLiteral("Torvane"),
         QStringLiteral("Torvane did not end properly last time. This unsaved work was kept:\n\n%1\n\n"
-                       "Restore it? (No deletes it.)")
+                       "Restore it now? Delete removes it for good.")
             .arg(what),
         QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("askrestore"));

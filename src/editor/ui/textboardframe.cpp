@@ -247,8 +247,14 @@ void TextBoardFrame::attachDocument(TextDocument* document)
     connect(text, &QTextDocument::contentsChanged, this, [this, document, timer] {
         // A change after "Don't save" makes the document worth asking about again.
         released_.remove(document);
-        if (recovery_ && document->isModified())
-            timer->changed();
+        if (!recovery_ || !document->isModified())
+            return;
+        // Taking the text of a very large document holds the keys for a
+        // moment (0.1 s for 50 MB): while typing goes on, it is copied seldom.
+        constexpr int largeDocument = 1 << 23;
+        const bool large = document->text()->document()->characterCount() > largeDocument;
+        timer->setTiming(large ? core::RecoveryTiming{2000, 30000} : core::RecoveryTiming{});
+        timer->changed();
     });
 }
 
