@@ -73,7 +73,8 @@ void Suite::openNow(const LaunchRequest& request)
                 frame->openFile(file);
         if (auto* board = qobject_cast<palette::PaletteWindow*>(opened))
             for (const QString& file : request.files)
-                board->openPictureFile(file);
+                if (board->settle()) // an unsaved drawing is asked about first
+                    board->openPictureFile(file);
         return;
     }
 }

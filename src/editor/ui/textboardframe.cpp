@@ -69,8 +69,9 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
 
 TextBoardFrame::~TextBoardFrame()
 {
-    // The documents go after the frame's own members: they no longer report to it.
-    for (TextDocument* document : documents()) {
+    // The documents go after the frame's own members: they no longer report
+    // to it (also those whose closed windows still wait for deletion).
+    for (TextDocument* document : findChildren<TextDocument*>()) {
         document->disconnect(this);
         document->text()->document()->disconnect(this);
     }

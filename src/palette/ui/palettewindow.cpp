@@ -267,7 +267,8 @@ void PaletteWindow::dropEvent(QDropEvent* event)
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    openPictureFile(path);
+    if (settle())
+        openPictureFile(path);
 }
 
 } // namespace palette
