@@ -81,8 +81,11 @@ void PanelState::resetFields()
 
 void PanelState::clear()
 {
-    for (SlotInput& slot : slots_)
-        slot.text.clear();
+    // Emptying a slot that holds text runs the text-change handling, whose
+    // invalidation withdraws the Focus command.
+    for (int slot = 0; slot < 4; ++slot)
+        if (!slots_[size_t(slot)].text.isEmpty())
+            setSlotText(slot, QString());
     resetFields();
     title_ = kindTitle(selection_);
 }

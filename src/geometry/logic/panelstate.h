@@ -45,7 +45,8 @@ public:
     void invalidate();
     // Every field back to its initial caption.
     void resetFields();
-    // The clear command: empty slots, initial fields, the kind's title.
+    // The clear command: empty slots (each emptying withdraws results and
+    // Focus), initial fields, the kind's title.
     void clear();
 
     // A field the Focus command looks at shows a result.

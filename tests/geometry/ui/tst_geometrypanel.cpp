@@ -566,6 +566,30 @@ void TestGeometryPanel::clearCommand()
     f->type(0, QStringLiteral("1"));
     f->clear.trigger();
     QCOMPARE(f->slot(0)->text(), QString());
+
+    // Clear after a completed calculation withdraws Focus, from the picture
+    // and from the menu item alike; a failing calculation afterwards (the
+    // kind change empties no slot, so nothing else withdraws it) offers no card.
+    for (const bool byMenu : {false, true}) {
+        f->click(QStringLiteral("Striangle"));
+        f->type(0, QStringLiteral("3"));
+        f->type(1, QStringLiteral("4"));
+        f->type(2, QStringLiteral("5"));
+        f->click(QStringLiteral("calc"));
+        QVERIFY(f->focus.isEnabled());
+        if (byMenu)
+            f->clear.trigger();
+        else
+            f->click(QStringLiteral("cleara"));
+        QVERIFY(!f->focus.isEnabled());
+        QCOMPARE(core::foreground(f->callfocus), colour(8421504));
+
+        f->selectByUser(family::Quadrilateral, 1, 1);
+        f->click(QStringLiteral("calc"));
+        QVERIFY(f->title().startsWith(QLatin1String("Not")));
+        QVERIFY(!f->focus.isEnabled());
+        QCOMPARE(core::foreground(f->callfocus), colour(8421504));
+    }
 }
 
 void TestGeometryPanel::enterCalculates()
