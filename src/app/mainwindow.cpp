@@ -34,10 +34,7 @@ constexpr int clientHeight = 5895; // twips
 } // namespace
 
 MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
-      tools_(tools), client_(new QWidget(this))
+    : QMainWindow(parent, core::fixedSingleBorder), tools_(tools), client_(new QWidget(this))
 {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Torvane 几何计算器 Elvar"));
@@ -80,10 +77,7 @@ MainWindow::~MainWindow() = default;
 QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
                                const QKeySequence& shortcut)
 {
-    auto* item = new QAction(caption, this);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    item->setShortcutContext(Qt::WindowShortcut);
+    QAction* item = core::makeAction(this, name, caption, shortcut);
     menu->addAction(item);
     return item;
 }

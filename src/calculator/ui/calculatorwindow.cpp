@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -87,16 +86,13 @@ QLineEdit* makeReadOnlyBox(QWidget* parent, const QString& name, const QString& 
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const options::Settings& settings, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      settings_(settings)
+    : QMainWindow(parent, core::fixedSingleBorder), settings_(settings)
 {
     setObjectName(QStringLiteral("frmCalculator"));
+    connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &CalculatorWindow::closed);
     setWindowTitle(QStringLiteral("Calculator"));
     setAttribute(Qt::WA_DeleteOnClose);
-    core::registerFonts(
-        {QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"), QStringLiteral("\\Data\\Font\\Verdana.ttf")});
+    core::registerFonts({core::segoeSemiboldFile, core::verdanaFile});
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -166,10 +162,7 @@ void CalculatorWindow::createKeys(QWidget* client)
 void CalculatorWindow::createActions()
 {
     const auto action = [this](const QString& name, const QString& caption, const QKeySequence& shortcut) {
-        auto* item = new QAction(caption, this);
-        item->setObjectName(name);
-        item->setShortcut(shortcut);
-        return item;
+        return core::makeAction(this, name, caption, shortcut);
     };
     menucopy =
         action(QStringLiteral("menucopy"), QStringLiteral("Copy(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -287,13 +280,6 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void CalculatorWindow::closeEvent(QCloseEvent* event)
-{
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        Q_EMIT closed();
 }
 
 } // namespace calculator

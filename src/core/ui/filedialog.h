@@ -1,10 +1,10 @@
 #pragma once
-// The common file dialog: set InitDir, CancelError and Filter
-// ("desc|pattern|desc|pattern"), call ShowOpen or ShowSave, read FileName.
-// Every dialog starts where the user's files of its kind are (startPath).
-// FileName is kept between uses of one object, so after a cancel it still
-// holds the previous choice. A cancel is reported as failure: the Show
-// calls return false and leave FileName as it was.
+// The common file dialog: set InitDir and Filter ("desc|pattern|desc|pattern"),
+// call ShowOpen or ShowSave, read FileName. Every dialog starts where the
+// user's files of its kind are (startPath). FileName is kept between uses of
+// one object, so after a cancel it still holds the previous choice. A cancel
+// is reported as failure (CancelError, on for every dialog of the suite): the
+// Show calls return false and leave FileName as it was.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -20,7 +20,7 @@ public:
     explicit FileDialog(QWidget* owner = nullptr) : owner_(owner) {}
 
     QString InitDir;
-    bool CancelError = false;
+    bool CancelError = true;
     QString Filter;
     QString FileName;
 

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <cstring>
 #include <limits>
@@ -207,10 +206,10 @@ std::optional<QImage> loadDataPicture(const QString& relativeName, qreal deviceP
     return loadDataPicture(relativeName);
 }
 
-bool savePicture(const QImage& picture, const QString& path)
+SaveResult savePicture(const QImage& picture, const QString& path)
 {
-    if (path.isEmpty() || picture.isNull())
-        return false;
+    if (picture.isNull())
+        return SaveResult::failed(QStringLiteral("there is no picture"));
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char* format = "BMP";
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
@@ -223,26 +222,8 @@ bool savePicture(const QImage& picture, const QString& path)
     buffer.open(QIODevice::WriteOnly);
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
     if (!opaque.save(&buffer, format, format[0] == 'J' ? 95 : -1))
-        return false;
-
-    // A file marked read-only keeps its contents, also for a user (such as
-    // the administrator) whom the system would let write it.
-    const QFileInfo target(path);
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (target.isFile() && !(target.permissions() & writeBits))
-        return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The bytes are pushed out before the commit: a write that fails only
-    // then (a full disk) would otherwise be renamed over the old file,
-    // because commit() does not see an error of its own final flush.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+        return SaveResult::failed(QStringLiteral("the picture could not be encoded"));
+    return saveFile(path, bytes);
 }
 
 } // namespace core

@@ -1,6 +1,8 @@
 #pragma once
 // Picture files: load (JPEG, PNG, BMP) and save (format by the name's
 // extension: .jpg/.jpeg, .bmp, .png; any other name is written as BMP).
+#include "core/ui/savefile.h"
+
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -37,8 +39,8 @@ QString doubleSizeName(const QString& name);
 // picture itself; otherwise (or when the companion is missing) the picture.
 std::optional<QImage> loadDataPicture(const QString& relativeName, qreal devicePixelRatio);
 
-// Writes the picture atomically; a failure leaves any existing file untouched.
-// A file whose write permissions are all off is never written over.
-bool savePicture(const QImage& picture, const QString& path);
+// Writes the picture through saveFile (atomically, never over a read-only
+// file); a failure leaves any existing file untouched and says why.
+SaveResult savePicture(const QImage& picture, const QString& path);
 
 } // namespace core

@@ -6,6 +6,8 @@
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -13,6 +15,31 @@
 #include <QWidget>
 
 namespace core {
+
+CloseWatch::CloseWatch(QWidget* window) : QObject(window)
+{
+    window->installEventFilter(this);
+}
+
+bool CloseWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || watched != parent())
+        return false;
+    // The window's own handling decides first (it may refuse the close);
+    // the event has then been delivered, so it goes no further.
+    watched->event(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
+    return true;
+}
+
+QAction* makeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
 
 void centreOnScreen(QWidget* window)
 {

@@ -2,16 +2,46 @@
 // Small pieces every window is built from: centring, picture buttons and
 // labels placed by twips.
 #include <QFont>
+#include <QKeySequence>
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QWidget;
 
 namespace core {
 
 class ClickLabel;
+
+// A window with a fixed single border: title bar, system menu, minimise and
+// close boxes, no maximise box.
+inline constexpr Qt::WindowFlags fixedSingleBorder =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Tells when a window has closed: `closed` is emitted after the window's own
+// close handling has accepted a close (one it refuses sends nothing). Made a
+// child of the window in its constructor; connect `closed` to the window's
+// own signal.
+class CloseWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit CloseWatch(QWidget* window);
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A menu item or command owned by `owner`, with its object name, caption and
+// shortcut (which works while `owner`'s window is active).
+QAction* makeAction(QObject* owner, const QString& name, const QString& caption,
+                    const QKeySequence& shortcut = {});
 
 // Moves a window so that it stands in the middle of its screen's available
 // area; one larger than the area keeps its title bar on the screen.

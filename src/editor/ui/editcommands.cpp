@@ -1,5 +1,6 @@
 #include "editor/ui/editcommands.h"
 
+#include "core/ui/window.h"
 #include "editor/ui/searchdialog.h"
 
 #include <QAction>
@@ -153,10 +154,8 @@ SearchState& EditCommands::searchState()
 
 QAction* EditCommands::action(const QString& name, const QString& caption, const QKeySequence& shortcut)
 {
-    auto* result = new QAction(caption, this);
-    result->setObjectName(name);
+    QAction* result = core::makeAction(this, name, caption, shortcut);
     if (!shortcut.isEmpty()) {
-        result->setShortcut(shortcut);
         // The frame's window carries the shortcut even before the menu is in its menu bar.
         if (frame_)
             frame_->addAction(result);

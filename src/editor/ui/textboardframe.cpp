@@ -6,6 +6,7 @@
 #include "core/ui/askbox.h"
 #include "core/ui/colors.h"
 #include "core/ui/filedialog.h"
+#include "core/ui/window.h"
 #include "editor/logic/arrangement.h"
 #include "editor/ui/editcommands.h"
 #include "editor/ui/formatdialog.h"
@@ -81,9 +82,7 @@ void TextBoardFrame::createActions()
 {
     const auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
                              auto slot) {
-        auto* action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(shortcut);
+        QAction* action = core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
@@ -107,8 +106,7 @@ void TextBoardFrame::createActions()
     quitAction =
         make("quit", QStringLiteral("退出(&E)"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
 
-    readonlyAction = new QAction(QStringLiteral("设为只读"), this);
-    readonlyAction->setObjectName(QStringLiteral("readonly"));
+    readonlyAction = core::makeAction(this, QStringLiteral("readonly"), QStringLiteral("设为只读"));
     readonlyAction->setCheckable(true);
     connect(readonlyAction, &QAction::toggled, this, &TextBoardFrame::setReadOnly);
 

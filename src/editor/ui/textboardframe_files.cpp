@@ -1,6 +1,7 @@
 // The frame's file commands: new, open, save, save as, close and printing.
 #include "core/logic/programfolder.h"
 #include "core/ui/filedialog.h"
+#include "core/ui/savefile.h"
 #include "editor/logic/textfile.h"
 #include "editor/ui/quickprint.h"
 #include "editor/ui/textboardframe.h"
@@ -17,7 +18,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <optional>
 
@@ -56,20 +56,11 @@ ReadFile readFile(const QString& path)
     return {std::move(bytes), QString()};
 }
 
-// A file the user marked read-only keeps its contents, also for a user (such
-// as the administrator) whom the system would let write it.
-bool lockedFile(const QFileInfo& info)
-{
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & writeBits);
-}
-
 } // namespace
 
 void TextBoardFrame::prepareFileDialog(const QString& filter)
 {
     cdl->InitDir = core::programFolder();
-    cdl->CancelError = true;
     cdl->Filter = filter;
 }
 
@@ -180,33 +171,9 @@ void TextBoardFrame::saveDocumentAs()
 
 bool TextBoardFrame::writeDocument(TextDocument* document, const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        showNote(QStringLiteral("未能保存：%1 是文件夹").arg(path));
-        return false;
-    }
-    if (info.exists() && lockedFile(info)) {
-        showNote(QStringLiteral("未能保存：%1 是只读文件").arg(path));
-        return false;
-    }
-    // Written beside the target and renamed over it only when complete, so a
-    // failed save leaves the old file as it was.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showNote(QStringLiteral("未能保存：%1（%2）").arg(path, file.errorString()));
-        return false;
-    }
-    // Flushed before the commit: commit() does not see a failure of its own
-    // last flush (a full disk) and would rename a short file over the old one.
-    const QByteArray bytes = document->savedBytes();
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        showNote(QStringLiteral("未能保存：%1（%2）").arg(path, file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    showNote(QString());
-    return true;
+    const core::SaveResult saved = core::saveFile(path, document->savedBytes());
+    showNote(saved ? QString() : QStringLiteral("未能保存：%1（%2）").arg(path, saved.failure));
+    return bool(saved);
 }
 
 void TextBoardFrame::closeDocument()

@@ -10,7 +10,6 @@
 #include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,15 +34,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 
 } // namespace
 
-PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, core::fixedSingleBorder)
 {
     setObjectName(QStringLiteral("frmRPC"));
+    connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &PolygonWindow::closed);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Torvane 几何计算器 - Regular Polygon Calculator"));
-    // Fixed single border, no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(core::twips(8160), core::twips(2055));
     core::setBackground(this, windowColour);
 
@@ -163,13 +159,6 @@ void PolygonWindow::clearInputs()
     Text0->clear();
     Text1->clear();
     reset();
-}
-
-void PolygonWindow::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        Q_EMIT closed();
 }
 
 } // namespace geometry

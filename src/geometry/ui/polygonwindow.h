@@ -32,9 +32,6 @@ Q_SIGNALS:
     // Emitted when the window closes (the main window restores its launcher).
     void closed();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildControls();
     void display(const PolygonTexts& texts);

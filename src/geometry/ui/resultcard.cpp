@@ -256,7 +256,6 @@ void ResultCard::keyPressEvent(QKeyEvent* event)
 bool ResultCard::save()
 {
     cdl.InitDir = core::programFolder();
-    cdl.CancelError = true;
     cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
     // A cancelled dialog writes nothing, not even the name chosen earlier.
     if (!cdl.ShowSave())
@@ -271,13 +270,14 @@ bool ResultCard::save()
         painter.drawPixmap(buffer_.rect(), grab());
     }
     Picture1->setPixmap(QPixmap::fromImage(buffer_));
-    const bool saved = core::savePicture(buffer_, cdl.FileName);
+    const core::SaveResult saved = core::savePicture(buffer_, cdl.FileName);
     if (!saved) {
+        // The note is narrow: the reason goes with the whole name in its tip.
         savenote->setText(QStringLiteral("Not saved: %1").arg(QFileInfo(cdl.FileName).fileName()));
-        savenote->setToolTip(cdl.FileName);
+        savenote->setToolTip(QStringLiteral("%1: %2").arg(cdl.FileName, saved.failure));
         savenote->show();
     }
-    return saved;
+    return bool(saved);
 }
 
 } // namespace geometry

@@ -14,7 +14,6 @@
 #include "grapher/ui/planeview.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -41,8 +40,6 @@ constexpr int coefficientLength = 7;
 constexpr int xLength = 10;
 constexpr int zoomLength = 5;
 
-const QString fontFile = QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf");
-
 QString element(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -61,15 +58,12 @@ QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength, const QF
 
 } // namespace
 
-GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
+GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, core::fixedSingleBorder)
 {
     setObjectName(QStringLiteral("frmFG"));
+    connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &GrapherWindow::closed);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Torvane 函数计算器"));
-    // Fixed border, no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     buildControls();
     createActions();
@@ -84,7 +78,7 @@ GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, Qt::Window)
     state_.plotted = false;
     setdata->setText(QStringLiteral("10"));
     loadcoordinates();
-    core::registerFonts({fontFile});
+    core::registerFonts({core::segoeSemiboldFile});
 
     tx[0]->setFocus();
     core::centreOnScreen(this);
@@ -228,11 +222,7 @@ void GrapherWindow::buildCommandColumn()
 void GrapherWindow::createActions()
 {
     const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
-        auto* item = new QAction(caption, this);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setShortcut(shortcut);
-        item->setShortcutContext(Qt::WindowShortcut);
-        return item;
+        return core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
     };
     printAction = action("print", QStringLiteral("Print(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
     rePrintAction = action("reprint", QStringLiteral("RePrint(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -275,13 +265,6 @@ bool GrapherWindow::eventFilter(QObject* watched, QEvent* event)
                 return true; // left unaccepted, so the shortcut fires
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void GrapherWindow::closeEvent(QCloseEvent* event)
-{
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        Q_EMIT closed();
 }
 
 } // namespace grapher

@@ -71,7 +71,6 @@ Q_SIGNALS:
     void aboutRequested();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

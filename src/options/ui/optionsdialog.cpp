@@ -13,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +73,7 @@ OptionsDialog::OptionsDialog(Settings& store, DialogOpenings& openings, QWidget*
     : QWidget(parent, Qt::Dialog), store_(store), openings_(openings), cdl(this)
 {
     setObjectName(QStringLiteral("frmOptions"));
+    connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &OptionsDialog::closed);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Options"));
     core::installAccessibility();
@@ -82,8 +82,7 @@ OptionsDialog::OptionsDialog(Settings& store, DialogOpenings& openings, QWidget*
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(core::twips(dialogWidth), core::twips(dialogHeight));
 
-    core::registerFonts(
-        {QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"), QStringLiteral("\\Data\\Font\\Verdana.ttf")});
+    core::registerFonts({core::segoeSemiboldFile, core::verdanaFile});
     buildControls();
     selectTab(Tab::MainMenu);
     core::centreOnScreen(this);
@@ -390,7 +389,6 @@ void OptionsDialog::sliderChanged(int value)
 void OptionsDialog::chooseBackgroundPicture()
 {
     cdl.InitDir = core::programFolder();
-    cdl.CancelError = true;
     cdl.Filter = QStringLiteral("*.jpg|*.jpg");
     cdl.ShowOpen(); // a cancel keeps the earlier choice in FileName
     txt->setText(cdl.FileName);
@@ -424,13 +422,6 @@ void OptionsDialog::save()
 void OptionsDialog::cancel()
 {
     close();
-}
-
-void OptionsDialog::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        Q_EMIT closed();
 }
 
 } // namespace options

@@ -67,9 +67,6 @@ Q_SIGNALS:
     // Emitted when the dialog closes (it is then deleted).
     void closed();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildControls();
     void buildMainMenuFrames();

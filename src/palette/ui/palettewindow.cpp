@@ -52,10 +52,8 @@ PaletteWindow::PaletteWindow(const options::Settings& settings, QWidget* parent)
 QAction* PaletteWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
                                   const QKeySequence& shortcut)
 {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
+    QAction* action = core::makeAction(this, name, caption, shortcut);
+    menu->addAction(action);
     return action;
 }
 
@@ -187,7 +185,6 @@ void PaletteWindow::quit()
 void PaletteWindow::prepareFileDialog()
 {
     cdl.InitDir = core::programFolder();
-    cdl.CancelError = true;
     cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
 }
 
@@ -227,8 +224,8 @@ bool PaletteWindow::saveAs()
     if (!cdl.ShowSave())
         return false; // a cancelled dialog writes nothing
     const QString path = QDir::toNativeSeparators(cdl.FileName);
-    if (!core::savePicture(board_->picture(), cdl.FileName)) {
-        showStatus(QStringLiteral("Could not save %1").arg(path));
+    if (const core::SaveResult saved = core::savePicture(board_->picture(), cdl.FileName); !saved) {
+        showStatus(QStringLiteral("Could not save %1: %2").arg(path, saved.failure));
         return false;
     }
     board_->markSaved();

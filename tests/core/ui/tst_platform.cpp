@@ -7,6 +7,7 @@
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
 #include "core/ui/pictures.h"
+#include "core/ui/savefile.h"
 #include "savefaults.h"
 
 #include <QApplication>
@@ -102,6 +103,32 @@ private slots:
         QVERIFY(!core::savePicture(QImage(4, 4, QImage::Format_RGB32), folder.filePath("missing/dir/x.png")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old bytes"));
+    }
+
+    // Every save of the suite fails the same way: old bytes kept, nothing
+    // left behind, and a reason to show.
+    void failedSaveSaysWhy_data() { testsupport::addSaveFaultRows(); }
+    void failedSaveSaysWhy()
+    {
+        QFETCH(testsupport::SaveFault, fault);
+        QFETCH(bool, fresh);
+        QTemporaryDir base;
+        testsupport::FaultySite site(fault, base.path(), QStringLiteral("notes.txt"), "old bytes");
+        if (site.skipped())
+            QSKIP(qPrintable(site.problem()));
+        QVERIFY2(site.problem().isEmpty(), qPrintable(site.problem()));
+        const QString path = fresh ? site.freshName() : site.target();
+
+        const core::SaveResult text = core::saveFile(path, "new bytes");
+        const core::SaveResult picture = core::savePicture(QImage(4, 4, QImage::Format_RGB32), path);
+        QVERIFY(!text && !picture);
+        QVERIFY(!text.failure.isEmpty());
+        QCOMPARE(picture.failure, text.failure);
+        if (fault == testsupport::SaveFault::FolderInTheWay)
+            QCOMPARE(text.failure, QStringLiteral("a folder has that name"));
+        if (fault == testsupport::SaveFault::MarkedReadOnly && !fresh)
+            QCOMPARE(text.failure, QStringLiteral("the file is read-only"));
+        QVERIFY2(site.changes().isEmpty(), qPrintable(site.changes()));
     }
 
     void unreadablePictureFails()
