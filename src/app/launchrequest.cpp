@@ -25,20 +25,20 @@ qsizetype filesTaken(const QString& tool)
 std::span<const ToolName> toolNames()
 {
     static const std::array names = {
-        ToolName{QStringLiteral("grapher"), QStringLiteral("frmFG")},
-        ToolName{QStringLiteral("calculator"), QStringLiteral("frmCalculator")},
-        ToolName{QStringLiteral("editor"), QStringLiteral("mdifrmtextboard")},
-        ToolName{QStringLiteral("board"), QStringLiteral("frmPalette")},
+        ToolName{QStringLiteral("grapher"), Tool::FunctionGrapher},
+        ToolName{QStringLiteral("calculator"), Tool::Calculator},
+        ToolName{QStringLiteral("editor"), Tool::Notepad},
+        ToolName{QStringLiteral("board"), Tool::Palette},
     };
     return names;
 }
 
-QString toolWindow(const QString& name)
+std::optional<Tool> namedTool(const QString& name)
 {
     for (const ToolName& tool : toolNames())
         if (tool.name == name)
-            return tool.window;
-    return {};
+            return tool.tool;
+    return std::nullopt;
 }
 
 QByteArray encodeRequest(const LaunchRequest& request)
@@ -68,7 +68,7 @@ std::optional<LaunchRequest> decodeRequest(const QByteArray& message)
         const QByteArray& line = lines[i];
         if (line.startsWith("tool ") && i == 1) {
             request.tool = QString::fromUtf8(line.mid(5));
-            if (toolWindow(request.tool).isEmpty())
+            if (!namedTool(request.tool))
                 return std::nullopt;
         } else if (line.startsWith("file ")) {
             const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(5)));

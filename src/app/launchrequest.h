@@ -4,6 +4,8 @@
 // board's picture). A later start of the same user hands its request to the
 // running suite as a short text message; decodeRequest takes only what a
 // request can be, within fixed bounds.
+#include "app/tooltable.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,15 +14,15 @@
 
 namespace app {
 
-// The tools a start can name: the name on the command line and the form
-// name of the tool's row in the tool table.
+// The tools a start can name: the name on the command line and the tool of
+// the tool table.
 struct ToolName {
     QString name;
-    QString window;
+    Tool tool;
 };
 std::span<const ToolName> toolNames();
-// The form name of a tool named on the command line; empty for none.
-QString toolWindow(const QString& name);
+// The tool named on the command line; nothing for none.
+std::optional<Tool> namedTool(const QString& name);
 
 struct LaunchRequest {
     QString tool;      // a name of toolNames(); empty: only the main window

@@ -12,7 +12,7 @@ namespace {
 
 using app::LaunchRequest;
 using app::mostRequestFiles;
-using app::toolWindow;
+using app::namedTool;
 
 // Options read by Qt's own start-up (platform, style, window geometry ...);
 // they are accepted here and left in place for QApplication.
@@ -98,7 +98,7 @@ ReadCommandLine readCommandLine(int argc, char** argv)
         return fail(QStringLiteral("Give only one of --tool, --editor and --board."));
     if (parser.isSet(tool)) {
         request.tool = parser.value(tool);
-        if (toolWindow(request.tool).isEmpty())
+        if (!namedTool(request.tool))
             return fail(
                 QStringLiteral("Unknown tool '%1': grapher, calculator, editor or board.").arg(request.tool));
     }

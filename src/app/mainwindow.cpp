@@ -48,22 +48,19 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     setCentralWidget(client_);
 
     createMenus();
-    createLaunchers();
+    const std::map<LauncherGroup, QList<QWidget*>> groups = createLaunchers();
 
-    const geometry::ShellControls shell{actions_.cut,    actions_.copy,       actions_.paste,
-                                        actions_.remove, actions_.clear,      actions_.calculate,
-                                        actions_.focus,  launchers_.callfocus};
+    const geometry::ShellControls shell{actions_.cut,   actions_.copy,      actions_.paste, actions_.remove,
+                                        actions_.clear, actions_.calculate, actions_.focus, callfocus};
     panel_ = std::make_unique<geometry::GeometryPanel>(client_, shell);
     // Captions show whole: each column or row of labels in one face, narrowed
-    // as little as it needs.
-    core::narrowToFit(panel_->leftColumn() << launchers_.SGregularpolygon << launchers_.SGfunctiongraph);
-    core::narrowToFit({launchers_.callfocus, launchers_.callpalette});
-    core::narrowToFit({launchers_.calltextboard, launchers_.callcalculator});
-    core::narrowToFit({launchers_.callformula});
-
-    // Launchers stay above the panel's frames.
-    for (const LauncherRow& row : launcherTable())
-        (launchers_.*row.launcher)->raise();
+    // as little as it needs; the left column's launchers with the panel's.
+    for (const auto& [group, launchers] : groups) {
+        core::narrowToFit(group == LauncherGroup::LeftColumn ? panel_->leftColumn() << launchers : launchers);
+        // Launchers stay above the panel's frames.
+        for (QWidget* launcher : launchers)
+            launcher->raise();
+    }
     createConnections();
     setKeyboardOrder();
 
@@ -106,18 +103,11 @@ void MainWindow::createMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
-    actions_.textboard = addAction(tools, QStringLiteral("textboard"), QStringLiteral("Notepad(&N)..."),
-                                   QKeySequence(Qt::CTRL | Qt::Key_N));
-    actions_.calculator = addAction(tools, QStringLiteral("calculator"), QStringLiteral("Calculator(&L)..."),
-                                    QKeySequence(Qt::CTRL | Qt::Key_L));
-    actions_.palette = addAction(tools, QStringLiteral("palette"), QStringLiteral("Palette(&E)..."),
-                                 QKeySequence(Qt::CTRL | Qt::Key_E));
-    addSeparator(tools, QStringLiteral("line3n"));
-    actions_.rpc =
-        addAction(tools, QStringLiteral("rpc"), QStringLiteral("Regular Polygon Calculator(&R)..."),
-                  QKeySequence(Qt::CTRL | Qt::Key_R));
-    actions_.fgc = addAction(tools, QStringLiteral("fgc"), QStringLiteral("Function Grapher(&G)..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_G));
+    for (const ToolRow& row : toolTable()) {
+        if (!row.separatorBefore.isEmpty())
+            addSeparator(tools, row.separatorBefore);
+        toolActions_[row.tool] = addAction(tools, row.item, row.caption, row.shortcut);
+    }
     addSeparator(tools, QStringLiteral("line4n"));
     actions_.focus = addAction(tools, QStringLiteral("focus"), QStringLiteral("Focus(&F)..."),
                                QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -135,45 +125,53 @@ void MainWindow::createMenus()
         addAction(help, QStringLiteral("about"), QStringLiteral("About Torvane 几何计算器(&A)..."));
 }
 
-void MainWindow::createLaunchers()
+std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
 {
-    for (const LauncherRow& row : launcherTable()) {
-        auto* label = new core::ClickLabel(row.caption, client_);
-        label->setObjectName(row.name);
+    std::map<LauncherGroup, QList<QWidget*>> groups;
+    const auto make = [this, &groups](const LauncherPlace& place) {
+        auto* label = new core::ClickLabel(place.caption, client_);
+        label->setObjectName(place.name);
         // Named by the caption without its "(&X)" access key.
         static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)|&"));
-        label->setAccessibleName(row.caption.simplified().remove(accessKey));
+        label->setAccessibleName(place.caption.simplified().remove(accessKey));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setFont(core::font(core::segoeSemibold, row.pointSize, true));
+        label->setFont(core::font(core::segoeSemibold, place.pointSize, true));
         label->setCursor(Qt::PointingHandCursor);
         core::setBackground(label, core::colours::launcherGreen);
         core::setForeground(label, core::colours::buttonText);
-        core::place(label, row.left, row.top, row.width, row.height);
-        launchers_.*row.launcher = label;
-    }
-    // The two tool launchers of the left column show their padded captions
-    // as lines and have a marker line beside them while their tool is open.
-    for (core::ClickLabel* label : {launchers_.SGregularpolygon, launchers_.SGfunctiongraph})
-        label->setSpaceRunsAsLines(true);
+        core::place(label, place.left, place.top, place.width, place.height);
+        if (place.group == LauncherGroup::LeftColumn) {
+            label->setSpaceRunsAsLines(true);
+        } else {
+            label->setTextFormat(Qt::PlainText);
+            label->setShowMnemonic(true);
+        }
+        groups[place.group] << label;
+        return label;
+    };
     for (const ToolRow& row : toolTable()) {
-        if (row.marker < 0)
+        if (!row.launcher)
             continue;
-        const QWidget* label = launchers_.*row.launcher;
+        core::ClickLabel* label = make(*row.launcher);
+        toolLaunchers_[row.tool] = label;
+        if (row.launcher->group != LauncherGroup::LeftColumn)
+            continue;
         auto* marker = new QFrame(client_);
-        marker->setObjectName(QStringLiteral("lle(%1)").arg(row.marker));
+        marker->setObjectName(QStringLiteral("lle(%1)").arg(toolMarkers_.size()));
         core::setBackground(marker, core::colours::blue);
         marker->setGeometry(core::twips(1155), label->y() + 2, 2, core::twips(360));
         marker->hide();
-        toolMarkers_[row.marker] = marker;
+        toolMarkers_[row.tool] = marker;
     }
-    core::setForeground(launchers_.callfocus, core::colours::grey);
-    launchers_.callfocus->setShownDisabled(true);
-    for (core::ClickLabel* label : {launchers_.callfocus, launchers_.callpalette, launchers_.callformula,
-                                    launchers_.calltextboard, launchers_.callcalculator}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setShowMnemonic(true);
-    }
+    // The launchers of the main window's own commands.
+    callfocus = make({QStringLiteral("callfocus"), QStringLiteral("Focus(&F)"), 5445, 2220, 840, 330, 8.25,
+                      LauncherGroup::UnderPanel});
+    core::setForeground(callfocus, core::colours::grey);
+    callfocus->setShownDisabled(true);
+    callformula = make({QStringLiteral("callformula"), QStringLiteral("Formula"), 5400, 5595, 4200, 270, 9,
+                        LauncherGroup::Results});
+    return groups;
 }
 
 // Tab follows the reading order: the left column top to bottom, the input
@@ -184,26 +182,28 @@ void MainWindow::setKeyboardOrder()
     for (QWidget* widget : panel_->leftColumn())
         if (qobject_cast<core::ClickLabel*>(widget))
             left << widget;
-    left << launchers_.SGregularpolygon << launchers_.SGfunctiongraph;
+    left << toolLauncher(Tool::RegularPolygon) << toolLauncher(Tool::FunctionGrapher);
     std::stable_sort(left.begin(), left.end(),
                      [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
     core::setTabOrder(left + panel_->inputOrder() +
-                      QList<QWidget*>{launchers_.calltextboard, launchers_.callcalculator,
-                                      launchers_.callfocus, launchers_.callpalette} +
-                      panel_->resultOrder() + QList<QWidget*>{launchers_.callformula});
+                      QList<QWidget*>{toolLauncher(Tool::Notepad), toolLauncher(Tool::Calculator), callfocus,
+                                      toolLauncher(Tool::Palette)} +
+                      panel_->resultOrder() + QList<QWidget*>{callformula});
 }
 
 void MainWindow::createConnections()
 {
     for (const ToolRow& row : toolTable()) {
-        const auto open = [this, &row] { tools_.open(row, this); };
-        connect(actions_.*row.action, &QAction::triggered, this, open);
-        if (row.launcher)
-            connect(launchers_.*row.launcher, &core::ClickLabel::clicked, this, open);
+        const auto open = [this, tool = row.tool] { tools_.open(tool); };
+        connect(toolAction(row.tool), &QAction::triggered, this, open);
+        if (core::ClickLabel* launcher = toolLauncher(row.tool))
+            connect(launcher, &core::ClickLabel::clicked, this, open);
     }
-    connect(launchers_.callfocus, &core::ClickLabel::clicked, this, &MainWindow::showFocus);
+    connect(&tools_, &ToolWindows::opened, this, [this](Tool tool) { highlightToolLauncher(tool, true); });
+    connect(&tools_, &ToolWindows::closed, this, [this](Tool tool) { highlightToolLauncher(tool, false); });
+    connect(callfocus, &core::ClickLabel::clicked, this, &MainWindow::showFocus);
     connect(actions_.focus, &QAction::triggered, this, &MainWindow::showFocus);
-    connect(launchers_.callformula, &core::ClickLabel::clicked, this, &MainWindow::showFormulas);
+    connect(callformula, &core::ClickLabel::clicked, this, &MainWindow::showFormulas);
     connect(actions_.formulafor, &QAction::triggered, this, &MainWindow::showFormulas);
     connect(actions_.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(actions_.options, &QAction::triggered, this, &MainWindow::optionss);
@@ -250,12 +250,19 @@ void MainWindow::optionss()
     tools_.openOptions(options::Tab::MainMenu);
 }
 
-void MainWindow::highlightToolLauncher(core::ClickLabel* launcher, int marker, bool open)
+core::ClickLabel* MainWindow::toolLauncher(Tool tool) const
 {
-    if (launcher)
-        core::setForeground(launcher, open ? core::colours::highlight : core::colours::buttonText);
-    if (marker >= 0 && marker < int(std::size(toolMarkers_)))
-        toolMarkers_[marker]->setVisible(open);
+    const auto found = toolLaunchers_.find(tool);
+    return found == toolLaunchers_.end() ? nullptr : found->second;
+}
+
+void MainWindow::highlightToolLauncher(Tool tool, bool open)
+{
+    const auto marker = toolMarkers_.find(tool);
+    if (marker == toolMarkers_.end())
+        return;
+    core::setForeground(toolLauncher(tool), open ? core::colours::highlight : core::colours::buttonText);
+    marker->second->setVisible(open);
 }
 
 void MainWindow::showFocus()

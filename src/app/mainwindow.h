@@ -1,9 +1,11 @@
 #pragma once
 // frmmain: the geometry calculator's window frame — menus, tool launchers,
 // background — with the geometry panel built into its client area.
+#include "app/tooltable.h"
 #include "options/ui/mainwindowsettings.h"
 
 #include <QMainWindow>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -22,7 +24,8 @@ namespace app {
 
 class ToolWindows;
 
-// The main window's menu items, one member per item name.
+// The main window's menu items that open no tool window, one member per item
+// name (the tools' items come from the tool table).
 struct MenuActions {
     // Edit(&E)
     QAction* cut = nullptr;
@@ -31,28 +34,12 @@ struct MenuActions {
     QAction* remove = nullptr; // item "delete"
     QAction* clear = nullptr;
     QAction* calculate = nullptr;
-    // Tools(&T)
-    QAction* textboard = nullptr;
-    QAction* calculator = nullptr;
-    QAction* palette = nullptr;
-    QAction* rpc = nullptr;
-    QAction* fgc = nullptr;
+    // Tools(&T), below the tools
     QAction* focus = nullptr;
     QAction* options = nullptr;
     // Help(&H)
     QAction* formulafor = nullptr;
     QAction* about = nullptr;
-};
-
-// The main window's launcher labels that are not figure families.
-struct Launchers {
-    core::ClickLabel* SGregularpolygon = nullptr;
-    core::ClickLabel* SGfunctiongraph = nullptr;
-    core::ClickLabel* callfocus = nullptr;
-    core::ClickLabel* callpalette = nullptr;
-    core::ClickLabel* callformula = nullptr;
-    core::ClickLabel* calltextboard = nullptr;
-    core::ClickLabel* callcalculator = nullptr;
 };
 
 class MainWindow : public QMainWindow, public options::MainWindowSettings {
@@ -68,22 +55,24 @@ public:
     void optionss();
 
     const MenuActions& actions() const { return actions_; }
-    const Launchers& launchers() const { return launchers_; }
+    // A tool's Tools menu item, and its launcher (nullptr when it has none).
+    QAction* toolAction(Tool tool) const { return toolActions_.at(tool); }
+    core::ClickLabel* toolLauncher(Tool tool) const;
 
     // What the options dialog changes on this window.
     void setBackgroundPicture(const QImage& picture) override;
     void setSlotAlignment(options::SlotAlignment alignment) override;
 
-    // A tool launcher's highlight while its window is open: text colour and
-    // its marker line lle(marker).
-    void highlightToolLauncher(core::ClickLabel* launcher, int marker, bool open);
-
 private:
     void createMenus();
-    void createLaunchers();
+    // The launcher labels, by the group whose captions narrow together.
+    std::map<LauncherGroup, QList<QWidget*>> createLaunchers();
     void createConnections();
     void setKeyboardOrder();
     void loadBackground();
+    // A left-column tool launcher's highlight while its window is open: text
+    // colour and its marker line.
+    void highlightToolLauncher(Tool tool, bool open);
 
     void showFocus();
     void showFormulas();
@@ -96,8 +85,11 @@ private:
     ToolWindows& tools_;
     QWidget* client_;
     MenuActions actions_;
-    Launchers launchers_;
-    QFrame* toolMarkers_[2] = {};
+    std::map<Tool, QAction*> toolActions_;
+    std::map<Tool, core::ClickLabel*> toolLaunchers_;
+    std::map<Tool, QFrame*> toolMarkers_;
+    core::ClickLabel* callfocus = nullptr;
+    core::ClickLabel* callformula = nullptr;
     std::unique_ptr<geometry::GeometryPanel> panel_;
 };
 

@@ -55,8 +55,8 @@ void Suite::open(const LaunchRequest& request)
 
 void Suite::openNow(const LaunchRequest& request)
 {
-    const QString window = toolWindow(request.tool);
-    if (window.isEmpty()) {
+    const std::optional<Tool> tool = namedTool(request.tool);
+    if (!tool) {
         // Only the main window: brought forward while it is open.
         if (main_) {
             main_->raise();
@@ -64,19 +64,14 @@ void Suite::openNow(const LaunchRequest& request)
         }
         return;
     }
-    for (const ToolRow& row : toolTable()) {
-        if (row.window != window)
-            continue;
-        QWidget* opened = tools_.open(row, main_);
-        if (auto* frame = qobject_cast<editor::TextBoardFrame*>(opened))
-            for (const QString& file : request.files)
-                frame->openFile(file);
-        if (auto* board = qobject_cast<palette::PaletteWindow*>(opened))
-            for (const QString& file : request.files)
-                if (board->settle()) // an unsaved drawing is asked about first
-                    board->openPictureFile(file);
-        return;
-    }
+    QWidget* opened = tools_.open(*tool);
+    if (auto* frame = qobject_cast<editor::TextBoardFrame*>(opened))
+        for (const QString& file : request.files)
+            frame->openFile(file);
+    if (auto* board = qobject_cast<palette::PaletteWindow*>(opened))
+        for (const QString& file : request.files)
+            if (board->settle()) // an unsaved drawing is asked about first
+                board->openPictureFile(file);
 }
 
 } // namespace app

@@ -65,44 +65,64 @@ QWidget* createPalette(ToolWindows& tools, const std::function<void()>&)
 
 std::span<const ToolRow> toolTable()
 {
+    using G = LauncherGroup;
     static const std::array rows = {
-        ToolRow{QStringLiteral("frmRPC"), &Launchers::SGregularpolygon, &MenuActions::rpc, 0,
-                createRegularPolygon},
-        ToolRow{QStringLiteral("frmFG"), &Launchers::SGfunctiongraph, &MenuActions::fgc, 1,
-                createFunctionGrapher},
-        ToolRow{QStringLiteral("mdifrmtextboard"), &Launchers::calltextboard, &MenuActions::textboard, -1,
+        ToolRow{Tool::Notepad,
+                QStringLiteral("mdifrmtextboard"),
+                QStringLiteral("textboard"),
+                QStringLiteral("Notepad(&N)..."),
+                QKeySequence(Qt::CTRL | Qt::Key_N),
+                {},
+                // Bottom of the centre.
+                LauncherPlace{QStringLiteral("calltextboard"), QStringLiteral("Notepad(&N)"), 1320, 5520,
+                              1905, 330, 9, G::BottomCentre},
                 createTextBoard},
-        ToolRow{QStringLiteral("frmCalculator"), &Launchers::callcalculator, &MenuActions::calculator, -1,
+        ToolRow{Tool::Calculator,
+                QStringLiteral("frmCalculator"),
+                QStringLiteral("calculator"),
+                QStringLiteral("Calculator(&L)..."),
+                QKeySequence(Qt::CTRL | Qt::Key_L),
+                {},
+                LauncherPlace{QStringLiteral("callcalculator"), QStringLiteral("Calculator(&L)"), 3390, 5520,
+                              1905, 330, 9, G::BottomCentre},
                 createCalculator},
-        ToolRow{QStringLiteral("frmPalette"), &Launchers::callpalette, &MenuActions::palette, -1,
+        ToolRow{Tool::Palette,
+                QStringLiteral("frmPalette"),
+                QStringLiteral("palette"),
+                QStringLiteral("Palette(&E)..."),
+                QKeySequence(Qt::CTRL | Qt::Key_E),
+                {},
+                // Under the figure panel.
+                LauncherPlace{QStringLiteral("callpalette"), QStringLiteral("Palette(&E)"), 8730, 2220, 870,
+                              330, 8.25, G::UnderPanel},
                 createPalette},
+        ToolRow{Tool::RegularPolygon, QStringLiteral("frmRPC"), QStringLiteral("rpc"),
+                QStringLiteral("Regular Polygon Calculator(&R)..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+                QStringLiteral("line3n"),
+                // Left column, between the plane and solid family launchers.
+                LauncherPlace{QStringLiteral("SGregularpolygon"),
+                              QStringLiteral("       Regular                Polygon"), 60, 1770, 1035, 540,
+                              7.5, G::LeftColumn},
+                createRegularPolygon},
+        ToolRow{Tool::FunctionGrapher,
+                QStringLiteral("frmFG"),
+                QStringLiteral("fgc"),
+                QStringLiteral("Function Grapher(&G)..."),
+                QKeySequence(Qt::CTRL | Qt::Key_G),
+                {},
+                LauncherPlace{QStringLiteral("SGfunctiongraph"), QStringLiteral("     Function     Grapher"),
+                              60, 2370, 1035, 540, 7.5, G::LeftColumn},
+                createFunctionGrapher},
     };
     return rows;
 }
 
-std::span<const LauncherRow> launcherTable()
+const ToolRow& toolRow(Tool tool)
 {
-    static const std::array rows = {
-        // Left column, between the plane and solid family launchers.
-        LauncherRow{&Launchers::SGregularpolygon, QStringLiteral("SGregularpolygon"),
-                    QStringLiteral("       Regular                Polygon"), 60, 1770, 1035, 540, 7.5},
-        LauncherRow{&Launchers::SGfunctiongraph, QStringLiteral("SGfunctiongraph"),
-                    QStringLiteral("     Function     Grapher"), 60, 2370, 1035, 540, 7.5},
-        // Under the figure panel.
-        LauncherRow{&Launchers::callfocus, QStringLiteral("callfocus"), QStringLiteral("Focus(&F)"), 5445,
-                    2220, 840, 330, 8.25},
-        LauncherRow{&Launchers::callpalette, QStringLiteral("callpalette"), QStringLiteral("Palette(&E)"),
-                    8730, 2220, 870, 330, 8.25},
-        // Along the bottom of the results.
-        LauncherRow{&Launchers::callformula, QStringLiteral("callformula"), QStringLiteral("Formula"), 5400,
-                    5595, 4200, 270, 9},
-        // Bottom of the centre.
-        LauncherRow{&Launchers::calltextboard, QStringLiteral("calltextboard"), QStringLiteral("Notepad(&N)"),
-                    1320, 5520, 1905, 330, 9},
-        LauncherRow{&Launchers::callcalculator, QStringLiteral("callcalculator"),
-                    QStringLiteral("Calculator(&L)"), 3390, 5520, 1905, 330, 9},
-    };
-    return rows;
+    for (const ToolRow& row : toolTable())
+        if (row.tool == tool)
+            return row;
+    Q_UNREACHABLE();
 }
 
 } // namespace app

@@ -2,14 +2,14 @@
 // The tool windows of the suite and what they share: each tool window exists
 // at most once (showing an open tool brings it forward; a closed tool is
 // created anew the next time), and the stores live here for the whole run.
+#include "app/tooltable.h"
 #include "editor/logic/session.h"
 #include "options/logic/settings.h"
 
-#include <QHash>
+#include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QWidget>
-#include <functional>
+#include <map>
 
 namespace core {
 class RecoveryStore;
@@ -25,35 +25,28 @@ class PaletteWindow;
 namespace app {
 
 class MainWindow;
-struct ToolRow;
 
-class ToolWindows {
+class ToolWindows : public QObject {
+    Q_OBJECT
 public:
     ToolWindows() = default;
-    ToolWindows(const ToolWindows&) = delete;
-    ToolWindows& operator=(const ToolWindows&) = delete;
-    // Windows that are only hidden (the drawing board, an options dialog made
-    // for its Eraser box) go with the suite.
-    ~ToolWindows();
+    // Windows that are only hidden (the drawing board made for the options
+    // dialog's slider) go with the suite.
+    ~ToolWindows() override;
 
-    // Shows the open window named `name`, or creates it with `create`.
-    // Returns the window and whether it was created now.
-    std::pair<QWidget*, bool> show(const QString& name, const std::function<QWidget*()>& create);
-    QWidget* find(const QString& name) const;
-
-    // Opens the tool of a row from the main window `from`: highlights its
-    // launcher while it is open (restored on close while the main window exists).
-    QWidget* open(const ToolRow& row, MainWindow* from);
+    // Shows the tool's window, creating it when it is not open. Returns it.
+    QWidget* open(Tool tool);
+    // The tool's window while it exists.
+    QWidget* find(Tool tool) const;
 
     // The main window while it is open (tools write to it only then).
-    void setMainWindow(MainWindow* window) { main_ = window; }
-    MainWindow* mainWindow() const { return main_; }
+    void setMainWindow(MainWindow* window);
+    MainWindow* mainWindow() const;
 
     // The options dialog opened by a window on that window's tab.
     void openOptions(options::Tab tab);
     // The options dialog and the drawing board, made hidden when they do not
-    // exist yet (the board reads the dialog's Eraser box; the dialog's slider
-    // sets the board's pen width).
+    // exist yet (the dialog's slider sets the board's pen width).
     options::OptionsDialog& optionsDialog();
     palette::PaletteWindow& paletteWindow();
 
@@ -65,8 +58,14 @@ public:
     void setRecovery(core::RecoveryStore* store) { recovery_ = store; }
     core::RecoveryStore* recovery() const { return recovery_; }
 
+Q_SIGNALS:
+    // A tool's window was made and shown / has closed.
+    void opened(app::Tool tool);
+    void closed(app::Tool tool);
+
 private:
-    QHash<QString, QPointer<QWidget>> windows_;
+    std::map<Tool, QPointer<QWidget>> windows_;
+    QPointer<options::OptionsDialog> options_;
     QPointer<MainWindow> main_;
     options::Settings settings_;
     options::DialogOpenings openings_;

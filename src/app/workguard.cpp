@@ -20,20 +20,6 @@
 #include <vector>
 
 namespace app {
-namespace {
-
-const QString editorName = QStringLiteral("mdifrmtextboard");
-const QString boardName = QStringLiteral("frmPalette");
-
-const ToolRow* toolRow(const QString& window)
-{
-    for (const ToolRow& row : toolTable())
-        if (row.window == window)
-            return &row;
-    return nullptr;
-}
-
-} // namespace
 
 WorkGuard::WorkGuard(ToolWindows& tools, core::RecoveryStore& store, QObject* parent)
     : QObject(parent), tools_(tools), store_(store)
@@ -62,12 +48,12 @@ WorkGuard::WorkGuard(ToolWindows& tools, core::RecoveryStore& store, QObject* pa
 
 editor::TextBoardFrame* WorkGuard::editorFrame() const
 {
-    return qobject_cast<editor::TextBoardFrame*>(tools_.find(editorName));
+    return qobject_cast<editor::TextBoardFrame*>(tools_.find(Tool::Notepad));
 }
 
 palette::PaletteWindow* WorkGuard::board() const
 {
-    return qobject_cast<palette::PaletteWindow*>(tools_.find(boardName));
+    return qobject_cast<palette::PaletteWindow*>(tools_.find(Tool::Palette));
 }
 
 bool WorkGuard::settleBoard()
@@ -166,17 +152,14 @@ void WorkGuard::offerRecovery(MainWindow* main)
     }
     if (*restore) {
         if (!texts.empty()) {
-            const ToolRow* row = toolRow(editorName);
-            auto* frame = row ? qobject_cast<editor::TextBoardFrame*>(tools_.open(*row, main)) : nullptr;
-            if (frame)
+            if (auto* frame = qobject_cast<editor::TextBoardFrame*>(tools_.open(Tool::Notepad)))
                 for (const editor::TextRecovery& text : texts)
                     frame->restoreDocument(text);
         }
         if (drawing) {
             palette::PaletteWindow& window = tools_.paletteWindow();
             window.restorePicture(*drawing);
-            if (const ToolRow* row = toolRow(boardName))
-                tools_.open(*row, main);
+            tools_.open(Tool::Palette);
         }
         // The restored work has copies of this run before the old ones go.
         store_.waitForWrites();

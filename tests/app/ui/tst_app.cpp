@@ -261,7 +261,7 @@ private slots:
         auto* launcher = window->findChild<QLabel*>("SGregularpolygon");
         auto* marker = window->findChild<QWidget*>("lle(0)");
         QTest::mouseClick(launcher, Qt::LeftButton);
-        window->actions().rpc->trigger();
+        window->toolAction(app::Tool::RegularPolygon)->trigger();
         QCOMPARE(visibleCount("frmRPC"), 1);
         QCOMPARE(core::foreground(launcher), core::toColor(core::colours::highlight));
         QVERIFY(marker->isVisible());
@@ -320,7 +320,7 @@ private slots:
         main->show();
         auto* launcher = main->findChild<QLabel*>("SGfunctiongraph");
         auto* marker = main->findChild<QWidget*>("lle(1)");
-        main->actions().fgc->trigger();
+        main->toolAction(app::Tool::FunctionGrapher)->trigger();
         QCOMPARE(core::foreground(launcher), core::toColor(core::colours::highlight));
         QVERIFY(marker->isVisible());
         topLevel("frmFG")->close();
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(core::foreground(launcher), core::toColor(core::colours::buttonText));
         QVERIFY(!marker->isVisible());
 
-        main->actions().fgc->trigger();
+        main->toolAction(app::Tool::FunctionGrapher)->trigger();
         QCOMPARE(visibleCount("frmFG"), 1);
         main->close();
         QTRY_VERIFY(!main);
@@ -350,10 +350,10 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->currentTab(), options::Tab::MainMenu);
 
-        main.actions().calculator->trigger();
+        main.toolAction(app::Tool::Calculator)->trigger();
         topLevel("frmCalculator")->findChild<QAction*>("menuoptions")->trigger();
         QCOMPARE(dialog->currentTab(), options::Tab::Calculator);
-        main.actions().palette->trigger();
+        main.toolAction(app::Tool::Palette)->trigger();
         topLevel("frmPalette")->findChild<QAction*>("options")->trigger();
         QCOMPARE(dialog->currentTab(), options::Tab::Palette);
 
@@ -377,7 +377,7 @@ private slots:
         QCOMPARE(visibleCount("frmPalette"), 0);
         QCOMPARE(tools.paletteWindow().penWidth(), 12);
         QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
-        main.actions().palette->trigger();
+        main.toolAction(app::Tool::Palette)->trigger();
         QCOMPARE(visibleCount("frmPalette"), 1);
         QCOMPARE(qobject_cast<palette::PaletteWindow*>(topLevel("frmPalette"))->penWidth(), 12);
     }
@@ -388,7 +388,7 @@ private slots:
         QPointer<MainWindow> window = new MainWindow(tools);
         window->load();
         window->show();
-        window->actions().rpc->trigger();
+        window->toolAction(app::Tool::RegularPolygon)->trigger();
         window->close();
         QTRY_VERIFY(!window);
         QWidget* polygon = topLevel("frmRPC");

@@ -239,7 +239,7 @@ private slots:
         QTest::mouseClick(main.findChild<QWidget*>("Scuboid"), Qt::LeftButton);
         QCOMPARE(label(&main, "combocuboid"), QStringLiteral("Type*"));
 
-        main.actions().fgc->trigger();
+        main.toolAction(app::Tool::FunctionGrapher)->trigger();
         QWidget* grapher = topLevel("frmFG");
         QVERIFY(grapher);
         QCOMPARE(label(grapher, "combotype"), QStringLiteral("Type*"));
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(name(grapher, "setx"), QStringLiteral("x ="));
         QCOMPARE(name(grapher, "setdata"), QStringLiteral("Zoom"));
 
-        main.actions().textboard->trigger();
+        main.toolAction(app::Tool::Notepad)->trigger();
         QWidget* editor = topLevel("mdifrmtextboard");
         QVERIFY(editor);
         editor->findChild<QAction*>("new")->trigger();
@@ -265,8 +265,10 @@ private slots:
         MainWindow main(tools);
         main.load();
         main.show();
-        for (QAction* opener : {main.actions().rpc, main.actions().fgc, main.actions().textboard,
-                                main.actions().calculator, main.actions().palette, main.actions().options})
+        for (QAction* opener :
+             {main.toolAction(app::Tool::RegularPolygon), main.toolAction(app::Tool::FunctionGrapher),
+              main.toolAction(app::Tool::Notepad), main.toolAction(app::Tool::Calculator),
+              main.toolAction(app::Tool::Palette), main.actions().options})
             opener->trigger();
         typeInto(&main, "Text(0)", "3");
         typeInto(&main, "Text(1)", "4");
@@ -340,7 +342,7 @@ private slots:
         QVERIFY2(announced(&main).contains(QStringLiteral("S=6")), qPrintable(announced(&main)));
         QVERIFY(announced(&main).contains(QStringLiteral("RightTriangle")));
 
-        main.actions().calculator->trigger();
+        main.toolAction(app::Tool::Calculator)->trigger();
         QWidget* calculator = topLevel("frmCalculator");
         for (const char* key : {"key2", "keyplus", "key3", "Result"})
             QTest::mouseClick(calculator->findChild<QWidget*>(key), Qt::LeftButton);
@@ -348,7 +350,7 @@ private slots:
         QTest::mouseClick(calculator->findChild<QWidget*>("d2"), Qt::LeftButton);
         QCOMPARE(announced(calculator), QStringLiteral("25"));
 
-        main.actions().rpc->trigger();
+        main.toolAction(app::Tool::RegularPolygon)->trigger();
         QWidget* polygon = topLevel("frmRPC");
         typeInto(polygon, "Text0", "4");
         typeInto(polygon, "Text1", "2");

@@ -247,8 +247,7 @@ void DesktopTest::laterStartsHandTheirFilesToTheRunningEditor()
     const QByteArray before = readBytes(chinese);
 
     QCOMPARE(laterStart({QStringLiteral("--editor"), chinese, unicode}), 0);
-    auto* frame =
-        qobject_cast<editor::TextBoardFrame*>(suite.tools().find(QStringLiteral("mdifrmtextboard")));
+    auto* frame = qobject_cast<editor::TextBoardFrame*>(suite.tools().find(app::Tool::Notepad));
     QVERIFY(frame && frame->isVisible());
     QTRY_COMPARE(documentTexts(frame),
                  (QStringList{QStringLiteral("三角形的面积\n第二行"), QStringLiteral("圆的周长 € ✓")}));
@@ -256,7 +255,7 @@ void DesktopTest::laterStartsHandTheirFilesToTheRunningEditor()
 
     QCOMPARE(laterStart({QStringLiteral("--editor"), third}), 0);
     QTRY_COMPARE(frame->documents().size(), 3);
-    QCOMPARE(suite.tools().find(QStringLiteral("mdifrmtextboard")), frame);
+    QCOMPARE(suite.tools().find(app::Tool::Notepad), frame);
     QCOMPARE(documentTexts(frame).constLast(), QStringLiteral("third"));
 
     QCOMPARE(laterStart({QStringLiteral("--tool"), QStringLiteral("calculator")}), 0);
@@ -388,7 +387,7 @@ void DesktopTest::toolsOpenInFrontOfTheMainWindow_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("window");
     for (const app::ToolName& tool : app::toolNames())
-        QTest::newRow(qPrintable(tool.name)) << tool.name << tool.window;
+        QTest::newRow(qPrintable(tool.name)) << tool.name << app::toolRow(tool.tool).window;
 }
 
 // State: a start asking for a tool. Expected: the main window appears, then

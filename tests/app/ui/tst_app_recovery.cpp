@@ -103,7 +103,7 @@ int makeUnsavedWork(const QString& folder)
     suite.start();
     if (!shown.wait(10000))
         return 3;
-    suite.mainWindow()->actions().textboard->trigger();
+    suite.mainWindow()->toolAction(app::Tool::Notepad)->trigger();
     auto* frame = qobject_cast<editor::TextBoardFrame*>(topLevel(QStringLiteral("mdifrmtextboard")));
     if (!frame)
         return 4;
@@ -122,7 +122,7 @@ int makeUnsavedWork(const QString& folder)
     editor::TextDocument* untitled = frame->newtextdocument();
     typeText(untitled->text(), QStringLiteral("草稿 draft"));
 
-    suite.mainWindow()->actions().palette->trigger();
+    suite.mainWindow()->toolAction(app::Tool::Palette)->trigger();
     auto* board = qobject_cast<palette::PaletteWindow*>(topLevel(QStringLiteral("frmPalette")));
     if (!board)
         return 5;
@@ -213,7 +213,7 @@ void AppRecoveryTest::lastWindowClosingAsksAboutTheHiddenDrawing()
     suite.start();
     QVERIFY(shown.wait(10000));
     app::MainWindow* main = suite.mainWindow();
-    main->actions().palette->trigger();
+    main->toolAction(app::Tool::Palette)->trigger();
     auto* board = qobject_cast<palette::PaletteWindow*>(topLevel(QStringLiteral("frmPalette")));
     QVERIFY(board);
     dragOver(board->board(), {20, 20}, {150, 90});
@@ -227,7 +227,7 @@ void AppRecoveryTest::lastWindowClosingAsksAboutTheHiddenDrawing()
     QVERIFY(board->isModified());
 
     // With the editor open too, closing the main window ends nothing: no question.
-    main->actions().textboard->trigger();
+    main->toolAction(app::Tool::Notepad)->trigger();
     QWidget* frame = topLevel(QStringLiteral("mdifrmtextboard"));
     QVERIFY(frame);
     QVERIFY(main->close());
@@ -317,7 +317,7 @@ void AppRecoveryTest::declinedWorkIsDeleted()
     QVERIFY(QTest::qWaitFor([&] { return boxes.asked().size() == 1; }, 20000));
     QTRY_COMPARE(runFolders(), QStringList());
     QVERIFY(!topLevel(QStringLiteral("mdifrmtextboard")));
-    QVERIFY(!suite.tools().find(QStringLiteral("frmPalette")));
+    QVERIFY(!suite.tools().find(app::Tool::Palette));
 }
 
 int main(int argc, char** argv)
