@@ -46,7 +46,6 @@ palette::PaletteWindow& ToolWindows::paletteWindow()
         return *open;
     auto* board = new palette::PaletteWindow(settings_);
     board->setRecovery(recovery_);
-    board->setEraserSource([this] { return optionsDialog().eraserChecked(); });
     QObject::connect(board, &palette::PaletteWindow::optionsRequested,
                      [this] { openOptions(options::Tab::Palette); });
     windows_[Tool::Palette] = board;

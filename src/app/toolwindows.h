@@ -31,7 +31,7 @@ class ToolWindows : public QObject {
 public:
     ToolWindows() = default;
     // Windows that are only hidden (the drawing board made for the options
-    // dialog's slider) go with the suite.
+    // dialog's slider, an options dialog made by a test) go with the suite.
     ~ToolWindows() override;
 
     // Shows the tool's window, creating it when it is not open. Returns it.

@@ -115,13 +115,13 @@ QString toggledMinus(const QString& text)
 AngleUnit angleUnit(const options::Settings& settings)
 {
     switch (settings.calculator_trigonometricfunctions) {
-    case quint8(AngleUnit::Radian):
-        return AngleUnit::Radian;
-    case quint8(AngleUnit::Gradient):
-        return AngleUnit::Gradient;
-    default:
-        return AngleUnit::Degree;
+    case AngleUnit::Radian:
+    case AngleUnit::Gradient:
+        return settings.calculator_trigonometricfunctions;
+    case AngleUnit::Degree:
+        break;
     }
+    return AngleUnit::Degree; // also for a stored number that names no unit
 }
 
 QString& Engine::modeOperand()

@@ -390,19 +390,19 @@ void EditCommands::quickfind()
 
 void EditCommands::showFind()
 {
-    openDialog(QStringLiteral("tosearch"));
+    openDialog(SearchTab::Find);
 }
 
 void EditCommands::showReplace()
 {
-    openDialog(QStringLiteral("tochange"));
+    openDialog(SearchTab::Replace);
 }
 
-void EditCommands::openDialog(const QString& tabKey)
+void EditCommands::openDialog(SearchTab tab)
 {
     if (!dialog_)
         dialog_ = new SearchDialog(frame_, activeText_, searchState());
-    dialog_->ts_Click(tabKey);
+    dialog_->ts_Click(tab);
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();

@@ -26,6 +26,7 @@ class QWidget;
 namespace editor {
 
 class SearchDialog;
+enum class SearchTab;
 
 // The text of a text box's document with its line ends as U+2029, so that
 // positions in it are the document's cursor positions.
@@ -103,7 +104,7 @@ private:
     void sendKeystroke(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // Runs a command that reads only the selection of the active document.
     void onSelection(const std::function<TextEdit(QStringView selected, Selection selection)>& command);
-    void openDialog(const QString& tabKey);
+    void openDialog(SearchTab tab);
 
     QWidget* frame_;
     std::function<QPlainTextEdit*()> activeText_;

@@ -24,9 +24,6 @@ namespace {
 constexpr qint32 red = 255;
 constexpr qint32 buttonFace = core::systemColour(15);
 
-const QString findKey = QStringLiteral("tosearch");
-const QString replaceKey = QStringLiteral("tochange");
-
 } // namespace
 
 SearchDialog::SearchDialog(QWidget* frame, std::function<QPlainTextEdit*()> activeText, SearchState& state)
@@ -50,14 +47,16 @@ void SearchDialog::buildControls()
     ts->setAccessibleName(QStringLiteral("查找或替换"));
     ts->setDrawBase(false);
     ts->addTab(QStringLiteral("查找"));
-    ts->setTabData(0, findKey);
     ts->addTab(QStringLiteral("替换"));
-    ts->setTabData(1, replaceKey);
     ts->adjustSize();
     core::place(ts, 120, 90);
-    const auto keyOf = [this](int index) { return ts->tabData(index).toString(); };
-    connect(ts, &QTabBar::tabBarClicked, this, [this, keyOf](int index) { ts_Click(keyOf(index)); });
-    connect(ts, &QTabBar::currentChanged, this, [this, keyOf](int index) { ts_Click(keyOf(index)); });
+    // The tabs in the order of SearchTab; a click elsewhere on the strip changes nothing.
+    const auto click = [this](int index) {
+        if (index == int(SearchTab::Find) || index == int(SearchTab::Replace))
+            ts_Click(SearchTab(index));
+    };
+    connect(ts, &QTabBar::tabBarClicked, this, click);
+    connect(ts, &QTabBar::currentChanged, this, click);
 
     // The page the tabs stand on.
     auto* page = new QFrame(this);
@@ -120,15 +119,13 @@ void SearchDialog::buildControls()
 
     setTabOrder(starget, ctarget);
     setFocusProxy(starget);
-    ts_Click(findKey);
+    ts_Click(SearchTab::Find);
 }
 
-void SearchDialog::ts_Click(const QString& key)
+void SearchDialog::ts_Click(SearchTab tab)
 {
-    const bool replacing = key == replaceKey;
-    if (!replacing && key != findKey)
-        return;
-    const int index = replacing ? 1 : 0;
+    const bool replacing = tab == SearchTab::Replace;
+    const int index = int(tab);
     if (ts->currentIndex() != index) {
         const QSignalBlocker quiet(ts);
         ts->setCurrentIndex(index);

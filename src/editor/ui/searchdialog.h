@@ -15,15 +15,17 @@ class QTabBar;
 
 namespace editor {
 
+// The tabs of `ts`, in their order.
+enum class SearchTab { Find = 0, Replace = 1 };
+
 class SearchDialog : public QWidget {
     Q_OBJECT
 public:
     // `state` keeps `lastfound`, which starts at 0 with every new dialog.
     SearchDialog(QWidget* frame, std::function<QPlainTextEdit*()> activeText, SearchState& state);
 
-    // A click on the tab with key "tosearch" or "tochange": caption and
-    // controls of that tab, the message line cleared. Other keys change nothing.
-    void ts_Click(const QString& key);
+    // A click on a tab: caption and controls of that tab, the message line cleared.
+    void ts_Click(SearchTab tab);
 
     // cmdsearchnext, cmdsearchchange, cmdsearchchangeall, cmdexit.
     void findNext();

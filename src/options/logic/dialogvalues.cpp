@@ -23,8 +23,8 @@ Filling filling(const Settings& store, bool firstOpening)
         return {0, 0, {zero, zero, zero}, minimumDrawWidth, QStringLiteral("1")};
     }
     Filling filled;
-    filled.alignment = optionIndex(store.mainmenu_alignment);
-    filled.angleUnit = optionIndex(store.calculator_trigonometricfunctions);
+    filled.alignment = optionIndex(int(store.mainmenu_alignment));
+    filled.angleUnit = optionIndex(int(store.calculator_trigonometricfunctions));
     for (size_t i = 0; i < filled.colourTexts.size(); ++i)
         filled.colourTexts[i] = core::shortNumberText(store.palette_color[i]);
     const int width = store.palette_drawwidth;
@@ -38,14 +38,13 @@ void writeChoices(Settings& store, const Choices& choices)
 {
     store.mainmenu_backgroundpicture = choices.picturePath;
     if (choices.alignment)
-        store.mainmenu_alignment = quint8(*choices.alignment);
+        store.mainmenu_alignment = SlotAlignment(*choices.alignment);
     if (choices.angleUnit)
-        store.calculator_trigonometricfunctions = quint8(*choices.angleUnit);
+        store.calculator_trigonometricfunctions = AngleUnit(*choices.angleUnit);
     for (size_t i = 0; i < store.palette_color.size(); ++i)
         if (const auto component = core::readStrictShort(choices.colourTexts[i]))
             store.palette_color[i] = *component;
     store.palette_drawwidth = qint16(choices.sliderValue);
-    store.palette_eraser = choices.eraser;
 }
 
 } // namespace options

@@ -1,7 +1,9 @@
 #pragma once
-// The settings store: the user's choices for the main window, the calculator
-// and the drawing board, held in memory for one run. Only the options dialog
-// writes it; readers look at the fields whenever they need a value.
+// The live settings: the store of the user's choices for the main window, the
+// calculator and the drawing board, held in memory for one run, and the
+// options dialog's controls that another window reads as they stand. Only the
+// options dialog writes them; readers look at the fields whenever they need a
+// value.
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -13,13 +15,22 @@ enum class SlotAlignment : quint8 { Left = 0, Right = 1, Middle = 2 };
 // Angle unit of the calculator's trigonometric keys.
 enum class AngleUnit : quint8 { Degree = 0, Radian = 1, Gradient = 2 };
 
+// The options dialog's controls as they stand, for the windows that read the
+// dialog rather than the store. While no dialog exists they read as a new
+// dialog's: the "Eraser" box checked.
+struct DialogControls {
+    bool eraser = true; // the "Eraser" box: the drawing board's right button erases
+};
+
 struct Settings {
-    QString mainmenu_backgroundpicture;             // path shown at the last Save
-    quint8 mainmenu_alignment = 0;                  // a SlotAlignment
-    quint8 calculator_trigonometricfunctions = 0;   // an AngleUnit
+    // The store, written by the dialog's Save.
+    QString mainmenu_backgroundpicture; // path shown at the last Save
+    SlotAlignment mainmenu_alignment = SlotAlignment::Left;
+    AngleUnit calculator_trigonometricfunctions = AngleUnit::Degree;
     std::array<float, 3> palette_color = {0, 0, 0}; // red, green, blue, short numbers
     qint16 palette_drawwidth = 0;                   // 1 to 50 once saved
-    bool palette_eraser = false;                    // the Eraser box at the last Save
+    // Written by the dialog as its controls change.
+    DialogControls live;
 };
 
 // How often either settings dialog (options, text format) has been opened in

@@ -31,16 +31,8 @@ constexpr int componentLength = 3;
 constexpr int widthLength = 3;
 constexpr int largeWidthStep = 5;
 
-// The tabs of `ts`: caption and key, in tab order.
-struct TabEntry {
-    const char* caption;
-    const char* key;
-};
-constexpr std::array<TabEntry, 3> tabEntries = {{
-    {"Main Menu", "mainmenu"},
-    {"Calculator", "calculator"},
-    {"Palette", "palette"},
-}};
+// The captions of `ts`, in the order of Tab.
+constexpr std::array<const char*, 3> tabCaptions = {"Main Menu", "Calculator", "Palette"};
 
 QFont frameFont()
 {
@@ -94,10 +86,8 @@ void OptionsDialog::buildControls()
     ts->setObjectName(QStringLiteral("ts"));
     ts->setFont(optionFont());
     ts->setExpanding(false);
-    for (const TabEntry& entry : tabEntries) {
-        const int index = ts->addTab(QString::fromLatin1(entry.caption));
-        ts->setTabData(index, QString::fromLatin1(entry.key));
-    }
+    for (const char* caption : tabCaptions)
+        ts->addTab(QString::fromLatin1(caption));
     ts->setGeometry(0, 0, core::twips(dialogWidth), ts->sizeHint().height());
     connect(ts, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
@@ -231,6 +221,11 @@ void OptionsDialog::buildPaletteFrames()
     ck_palette_eraser->setChecked(true);
     core::place(ck_palette_eraser, 3300, 2340, 1140, 360);
     ck_palette_eraser->hide();
+    // The box as it stands is live: the drawing board reads it. A dialog that
+    // closes (and goes) leaves it as a new dialog would have it.
+    store_.live.eraser = true;
+    connect(ck_palette_eraser, &QCheckBox::toggled, this, [this](bool on) { store_.live.eraser = on; });
+    connect(this, &OptionsDialog::closed, this, [this] { store_.live.eraser = true; });
 }
 
 void OptionsDialog::buildButtons()
@@ -319,27 +314,21 @@ void OptionsDialog::selectTab(Tab tab)
     const int index = int(tab);
     if (ts->currentIndex() != index)
         ts->setCurrentIndex(index); // comes back here through currentChanged
-    const QString key = ts->tabData(index).toString();
-    const std::array<std::pair<QWidget*, const char*>, 6> owners = {{
-        {fm_mainmenu_alignment, "mainmenu"},
-        {fm_mainmenu_backgroundpicture, "mainmenu"},
-        {fm_calculator_trigonometricfunctions, "calculator"},
-        {fm_palette_color, "palette"},
-        {fm_palette_drawwidth, "palette"},
-        {ck_palette_eraser, "palette"},
+    const std::array<std::pair<QWidget*, Tab>, 6> owners = {{
+        {fm_mainmenu_alignment, Tab::MainMenu},
+        {fm_mainmenu_backgroundpicture, Tab::MainMenu},
+        {fm_calculator_trigonometricfunctions, Tab::Calculator},
+        {fm_palette_color, Tab::Palette},
+        {fm_palette_drawwidth, Tab::Palette},
+        {ck_palette_eraser, Tab::Palette},
     }};
     for (const auto& [widget, owner] : owners)
-        widget->setVisible(key == QLatin1String(owner));
+        widget->setVisible(owner == tab);
 }
 
 Tab OptionsDialog::currentTab() const
 {
     return Tab(ts->currentIndex());
-}
-
-bool OptionsDialog::eraserChecked() const
-{
-    return ck_palette_eraser->isChecked();
 }
 
 void OptionsDialog::colourBoxChanged(QLineEdit* box)
@@ -402,7 +391,6 @@ Choices OptionsDialog::choices() const
     chosen.angleUnit = firstOn(opttrigonometricfunctions);
     chosen.colourTexts = {ttr->text(), ttg->text(), ttb->text()};
     chosen.sliderValue = sddrawwidth->value();
-    chosen.eraser = ck_palette_eraser->isChecked();
     return chosen;
 }
 

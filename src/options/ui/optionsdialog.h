@@ -53,9 +53,6 @@ public:
     void selectTab(Tab tab);
     Tab currentTab() const;
 
-    // The "Eraser" box, read by the drawing board.
-    bool eraserChecked() const;
-
     // The picture button: the file dialog, then its file name into the picture box.
     void chooseBackgroundPicture();
     // Writes the store, applies the main-window settings, closes.

@@ -132,7 +132,9 @@ void Board::coordinates()
 
 void Board::mouseMoveEvent(QMouseEvent* event)
 {
-    const auto segment = tracker_.move(scale_.toUser(event->position()), event->buttons(), eraserChecked_);
+    // The right button erases while the options dialog's "Eraser" box is checked.
+    const auto segment = tracker_.move(scale_.toUser(event->position()), event->buttons(),
+                                       [this] { return store_.live.eraser; });
     if (!segment)
         return;
     if (segment->kind == Segment::Kind::Erase) {

@@ -20,8 +20,6 @@ public:
     int penWidth() const { return penWidth_; }
     // Widths below 1 are refused.
     void setPenWidth(int width);
-    // Asked whether the right button erases.
-    void setEraserSource(std::function<bool()> eraserChecked) { eraserChecked_ = std::move(eraserChecked); }
 
     // White board: drawing and background picture gone; pen width and coordinate system stay.
     // Clearing a drawing is a change like any stroke.
@@ -58,7 +56,6 @@ private:
     void setModified(bool modified);
 
     const options::Settings& store_;
-    std::function<bool()> eraserChecked_;
     QImage image_;
     BoardScale scale_;
     StrokeTracker tracker_;

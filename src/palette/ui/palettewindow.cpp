@@ -101,11 +101,6 @@ int PaletteWindow::penWidth() const
     return board_->penWidth();
 }
 
-void PaletteWindow::setEraserSource(std::function<bool()> eraserChecked)
-{
-    board_->setEraserSource(std::move(eraserChecked));
-}
-
 void PaletteWindow::clear()
 {
     board_->clear();

@@ -30,9 +30,6 @@ public:
     // The options slider's pen width, at once; widths below 1 are refused.
     void setPenWidth(int width);
     int penWidth() const;
-    // How the board learns whether the options' "Eraser" box is checked; asked
-    // at every mouse move over the board. Without a source the right button erases.
-    void setEraserSource(std::function<bool()> eraserChecked);
 
     // Clear: a white board.
     void clear();

@@ -360,7 +360,7 @@ private slots:
         QTest::mouseClick(dialog->findChild<QRadioButton*>("optalignment(1)"), Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QPushButton*>("save"), Qt::LeftButton);
         QTRY_COMPARE(visibleCount("frmOptions"), 0);
-        QCOMPARE(tools.settings().mainmenu_alignment, quint8(1));
+        QCOMPARE(tools.settings().mainmenu_alignment, options::SlotAlignment::Right);
         QVERIFY(main.findChild<QLineEdit*>("Text(0)")->alignment() & Qt::AlignRight);
     }
 

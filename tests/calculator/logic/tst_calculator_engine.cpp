@@ -335,11 +335,11 @@ void CalculatorEngineTest::storedAngleUnit()
 {
     options::Settings settings;
     QCOMPARE(calculator::angleUnit(settings), AngleUnit::Degree);
-    settings.calculator_trigonometricfunctions = 1;
+    settings.calculator_trigonometricfunctions = AngleUnit::Radian;
     QCOMPARE(calculator::angleUnit(settings), AngleUnit::Radian);
-    settings.calculator_trigonometricfunctions = 2;
+    settings.calculator_trigonometricfunctions = AngleUnit::Gradient;
     QCOMPARE(calculator::angleUnit(settings), AngleUnit::Gradient);
-    settings.calculator_trigonometricfunctions = 7;
+    settings.calculator_trigonometricfunctions = AngleUnit(7); // a number that names no unit
     QCOMPARE(calculator::angleUnit(settings), AngleUnit::Degree);
 }
 

@@ -335,10 +335,10 @@ void CalculatorWindowTest::angleUnitReadAtEveryPress()
 {
     click({"key1", "key0", "key0", "cmdsin"});
     QCOMPARE(display(), QStringLiteral("0.984807753012208")); // degrees
-    settings_.calculator_trigonometricfunctions = quint8(options::AngleUnit::Gradient);
+    settings_.calculator_trigonometricfunctions = options::AngleUnit::Gradient;
     click({"Clear", "key1", "key0", "key0", "cmdsin"});
     QCOMPARE(display(), QStringLiteral("1"));
-    settings_.calculator_trigonometricfunctions = quint8(options::AngleUnit::Radian);
+    settings_.calculator_trigonometricfunctions = options::AngleUnit::Radian;
     click({"Clear", "key0", "cmdcos"});
     QCOMPARE(display(), QStringLiteral("1"));
     click({"Clear", "key1", "cmdtan"});

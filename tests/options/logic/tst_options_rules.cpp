@@ -186,7 +186,7 @@ void OptionsRulesTest::firstOpeningOfEitherDialogFillsDefaults()
 {
     const Filling defaults{0, 0, {"0", "0", "0"}, 1, "1"};
     Settings saved;
-    saved.mainmenu_alignment = 2;
+    saved.mainmenu_alignment = options::SlotAlignment::Middle;
     saved.palette_color = {255, 12.5f, 0};
     saved.palette_drawwidth = 7;
 
@@ -210,14 +210,14 @@ void OptionsRulesTest::firstOpeningOfEitherDialogFillsDefaults()
 void OptionsRulesTest::laterOpeningsFillFromTheStore()
 {
     Settings saved;
-    saved.mainmenu_alignment = 1;
-    saved.calculator_trigonometricfunctions = 2;
+    saved.mainmenu_alignment = options::SlotAlignment::Right;
+    saved.calculator_trigonometricfunctions = options::AngleUnit::Gradient;
     saved.palette_color = {255, 12.5f, 0};
     saved.palette_drawwidth = 7;
     const Filling expected{1, 2, {"255", "12.5", "0"}, 7, "7"};
     QCOMPARE(options::filling(saved, false), expected);
 
-    saved.mainmenu_alignment = 3; // no such option: none is turned on
+    saved.mainmenu_alignment = options::SlotAlignment(3); // no such option: none is turned on
     QCOMPARE(options::filling(saved, false).alignment, std::optional<int>());
 }
 
@@ -231,29 +231,26 @@ void OptionsRulesTest::saveWritesWhatConverts()
     chosen.angleUnit = 2;
     chosen.colourTexts = {QStringLiteral("abc"), QStringLiteral("128"), QStringLiteral("2.5")};
     chosen.sliderValue = 12;
-    chosen.eraser = false;
     options::writeChoices(store, chosen);
 
     QCOMPARE(store.mainmenu_backgroundpicture, QStringLiteral("/pictures/sky.jpg"));
-    QCOMPARE(store.mainmenu_alignment, quint8(1));
-    QCOMPARE(store.calculator_trigonometricfunctions, quint8(2));
+    QCOMPARE(store.mainmenu_alignment, options::SlotAlignment::Right);
+    QCOMPARE(store.calculator_trigonometricfunctions, options::AngleUnit::Gradient);
     QCOMPARE(store.palette_color, (std::array<float, 3>{10, 128, 2.5f})); // red kept
     QCOMPARE(store.palette_drawwidth, qint16(12));
-    QCOMPARE(store.palette_eraser, false);
 }
 
 void OptionsRulesTest::saveWithNoOptionOnKeepsStoredChoices()
 {
     Settings store;
-    store.mainmenu_alignment = 2;
-    store.calculator_trigonometricfunctions = 1;
-    options::Choices chosen; // design state: no option on, empty boxes, slider at 1, eraser checked
+    store.mainmenu_alignment = options::SlotAlignment::Middle;
+    store.calculator_trigonometricfunctions = options::AngleUnit::Radian;
+    options::Choices chosen; // design state: no option on, empty boxes, slider at 1
     options::writeChoices(store, chosen);
-    QCOMPARE(store.mainmenu_alignment, quint8(2));
-    QCOMPARE(store.calculator_trigonometricfunctions, quint8(1));
+    QCOMPARE(store.mainmenu_alignment, options::SlotAlignment::Middle);
+    QCOMPARE(store.calculator_trigonometricfunctions, options::AngleUnit::Radian);
     QCOMPARE(store.palette_color, (std::array<float, 3>{0, 0, 0}));
     QCOMPARE(store.palette_drawwidth, qint16(1));
-    QCOMPARE(store.palette_eraser, true);
     QCOMPARE(store.mainmenu_backgroundpicture, QString());
 }
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+using options::AngleUnit;
 using options::OptionsDialog;
 using options::SlotAlignment;
 using options::Tab;
@@ -71,7 +72,7 @@ private Q_SLOTS:
     void cancelledSecondPictureChoiceStillAppliesTheFirst();
     void saveWithoutPictureOrMainWindowLeavesBackground();
     void cancelKeepsEverything();
-    void eraserBoxIsReadable();
+    void eraserBoxIsLive();
 
 private:
     OptionsDialog* make();
@@ -157,11 +158,8 @@ void OptionsDialogTest::designState()
     QCOMPARE(ts->count(), 3);
     QCOMPARE(ts->width(), dialog_->width());
     const QStringList captions = {"Main Menu", "Calculator", "Palette"};
-    const QStringList keys = {"mainmenu", "calculator", "palette"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         QCOMPARE(ts->tabText(i), captions[i]);
-        QCOMPARE(ts->tabData(i).toString(), keys[i]);
-    }
 
     const QList<std::pair<QString, QString>> frames = {
         {"fm_mainmenu_backgroundpicture", "Background Picture"},
@@ -269,8 +267,8 @@ void OptionsDialogTest::clickingATabShowsItsFrames()
 void OptionsDialogTest::firstOpeningFillsDefaults()
 {
     // Even with values in the store, the run's first opening shows the fixed defaults.
-    store_.mainmenu_alignment = 2;
-    store_.calculator_trigonometricfunctions = 1;
+    store_.mainmenu_alignment = SlotAlignment::Middle;
+    store_.calculator_trigonometricfunctions = AngleUnit::Radian;
     store_.palette_color = {255, 0, 0};
     store_.palette_drawwidth = 9;
     dialog_->open(Tab::Palette);
@@ -304,8 +302,8 @@ void OptionsDialogTest::laterOpeningFillsFromTheStore()
     QTest::mouseClick(control<QPushButton>("cancel"), Qt::LeftButton);
     QTRY_VERIFY(dialog_.isNull());
 
-    store_.mainmenu_alignment = 2;
-    store_.calculator_trigonometricfunctions = 1;
+    store_.mainmenu_alignment = SlotAlignment::Middle;
+    store_.calculator_trigonometricfunctions = AngleUnit::Radian;
     store_.palette_color = {255, 2.5f, 0};
     store_.palette_drawwidth = 7;
     make()->open(Tab::Calculator);
@@ -468,11 +466,10 @@ void OptionsDialogTest::saveWritesTheStoreAndAppliesToTheMainWindow()
     QCOMPARE(mainWindow_->backgrounds[0].size(), QSize(12, 8));
     QCOMPARE(mainWindow_->alignments, std::vector<SlotAlignment>{SlotAlignment::Right});
     QCOMPARE(store_.mainmenu_backgroundpicture, sky);
-    QCOMPARE(store_.mainmenu_alignment, quint8(1));
-    QCOMPARE(store_.calculator_trigonometricfunctions, quint8(2));
+    QCOMPARE(store_.mainmenu_alignment, SlotAlignment::Right);
+    QCOMPARE(store_.calculator_trigonometricfunctions, AngleUnit::Gradient);
     QCOMPARE(store_.palette_color, (std::array<float, 3>{255, 0, 0}));
     QCOMPARE(store_.palette_drawwidth, qint16(5));
-    QCOMPARE(store_.palette_eraser, false);
 }
 
 void OptionsDialogTest::cancelledSecondPictureChoiceStillAppliesTheFirst()
@@ -522,7 +519,7 @@ void OptionsDialogTest::saveWithoutPictureOrMainWindowLeavesBackground()
     make()->open(Tab::MainMenu);
     QTest::mouseClick(control<QRadioButton>("optalignment(2)"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>("save"), Qt::LeftButton);
-    QCOMPARE(store_.mainmenu_alignment, quint8(2));
+    QCOMPARE(store_.mainmenu_alignment, SlotAlignment::Middle);
 }
 
 void OptionsDialogTest::cancelKeepsEverything()
@@ -543,17 +540,31 @@ void OptionsDialogTest::cancelKeepsEverything()
     QVERIFY(mainWindow_->backgrounds.empty());
     QVERIFY(mainWindow_->alignments.empty());
     QCOMPARE(store_.mainmenu_backgroundpicture, QString());
-    QCOMPARE(store_.mainmenu_alignment, quint8(0));
+    QCOMPARE(store_.mainmenu_alignment, SlotAlignment::Left);
     QCOMPARE(store_.palette_color, (std::array<float, 3>{0, 0, 0}));
 }
 
-void OptionsDialogTest::eraserBoxIsReadable()
+void OptionsDialogTest::eraserBoxIsLive()
 {
-    // A dialog made without being shown answers for its checked box.
-    QVERIFY(dialog_->eraserChecked());
+    // The box as it stands, not as saved, is what the drawing board reads.
+    QVERIFY(store_.live.eraser);
     dialog_->open(Tab::Palette);
-    QTest::mouseClick(control<QCheckBox>("ck_palette_eraser"), Qt::LeftButton);
-    QVERIFY(!dialog_->eraserChecked());
+    auto* eraser = control<QCheckBox>("ck_palette_eraser");
+    QTest::mouseClick(eraser, Qt::LeftButton);
+    QVERIFY(!store_.live.eraser);
+    QTest::mouseClick(eraser, Qt::LeftButton);
+    QVERIFY(store_.live.eraser);
+
+    // A dialog that closes with the box cleared leaves it as a new dialog has it.
+    for (const char* closer : {"save", "cancel"}) {
+        if (!dialog_)
+            make()->open(Tab::Palette);
+        QTest::mouseClick(control<QCheckBox>("ck_palette_eraser"), Qt::LeftButton);
+        QVERIFY(!store_.live.eraser);
+        QTest::mouseClick(control<QPushButton>(closer), Qt::LeftButton);
+        QVERIFY2(store_.live.eraser, closer);
+        QTRY_VERIFY(dialog_.isNull());
+    }
 }
 
 QTEST_MAIN(OptionsDialogTest)

@@ -243,17 +243,12 @@ void PaletteWindowTest::rightButtonErasesOnlyWhileEraserChecked()
     drag({60, 100}, {100, 100}, Qt::RightButton);
     QCOMPARE(pixel(80, 100), white);
 
-    bool checked = false;
-    int asked = 0;
-    window_->setEraserSource([&] {
-        ++asked;
-        return checked;
-    });
+    // The box as the dialog shows it now, read at every move.
+    store_.live.eraser = false;
     drag({140, 100}, {180, 100}, Qt::RightButton);
     QCOMPARE(pixel(160, 100), black);
-    QVERIFY(asked > 0);
 
-    checked = true;
+    store_.live.eraser = true;
     drag({140, 100}, {180, 100}, Qt::RightButton);
     QCOMPARE(pixel(160, 100), white);
     QCOMPARE(pixel(160, 98), black); // erased one pixel wide
