@@ -4,9 +4,17 @@
 #include "calculator/logic/engine.h"
 
 #include <QString>
+#include <array>
 #include <span>
 
 namespace calculator {
+
+// A keyboard key (a Qt::Key) that presses a calculator key; 0 for none. One
+// marked numberPadOnly counts only on the number pad.
+struct KeyboardKey {
+    int key = 0;
+    bool numberPadOnly = false;
+};
 
 struct KeyDefinition {
     const char16_t* name; // object name of the button
@@ -16,13 +24,16 @@ struct KeyDefinition {
     int column;                     // 0 to 6
     int rowSpan;
     void (*press)(Engine& engine, options::AngleUnit unit);
+    std::array<KeyboardKey, 3> keyboard;
 };
 
 // Row by row, left to right.
 std::span<const KeyDefinition> keypad();
 
-// The key with this object name, or with this caption; nullptr when none.
-const KeyDefinition* keyNamed(const QString& name);
+// The key with this caption; nullptr when none.
 const KeyDefinition* keyCaptioned(const QString& caption);
+// The key a keyboard key presses, `numberPad` when it comes from the number
+// pad; nullptr when none.
+const KeyDefinition* keyForKeyboard(int key, bool numberPad);
 
 } // namespace calculator

@@ -150,6 +150,7 @@ void CalculatorWindow::createKeys(QWidget* client)
         columns[size_t(key.column)].append(button);
         connect(button, &QPushButton::clicked, this, [this, &key] { press(key); });
         keys << button;
+        buttons_[&key] = button;
     }
     core::makeArrowGroup(keys);
     core::focusFirstControl(this);
@@ -229,47 +230,14 @@ void CalculatorWindow::clearEntry()
     refresh();
 }
 
-QPushButton* CalculatorWindow::button(const char16_t* name) const
-{
-    return findChild<QPushButton*>(QString::fromUtf16(name));
-}
-
 QPushButton* CalculatorWindow::buttonForKey(const QKeyEvent* event) const
 {
     // Shift is part of typing "+" and "*" on the main block; other modifiers
     // belong to the menu shortcuts.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return nullptr;
-    const int key = event->key();
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        const char16_t names[10][5] = {u"key0", u"key1", u"key2", u"key3", u"key4",
-                                       u"key5", u"key6", u"key7", u"key8", u"key9"};
-        return button(names[key - Qt::Key_0]);
-    }
-    switch (key) {
-    case Qt::Key_Period:
-        return button(u"keypoint");
-    case Qt::Key_Comma: // the number pad's decimal key on some layouts
-        return event->modifiers() & Qt::KeypadModifier ? button(u"keypoint") : nullptr;
-    case Qt::Key_Plus:
-        return button(u"keyplus");
-    case Qt::Key_Minus:
-        return button(u"keyminus");
-    case Qt::Key_Asterisk:
-        return button(u"keytimes");
-    case Qt::Key_Slash:
-        return button(u"keydivide");
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-    case Qt::Key_Equal:
-        return button(u"Result");
-    case Qt::Key_Backspace:
-        return button(u"Copy");
-    case Qt::Key_Escape:
-        return button(u"Clear");
-    default:
-        return nullptr;
-    }
+    const KeyDefinition* key = keyForKeyboard(event->key(), event->modifiers() & Qt::KeypadModifier);
+    return key ? buttons_.at(key) : nullptr;
 }
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)

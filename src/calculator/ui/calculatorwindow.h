@@ -7,6 +7,7 @@
 #include "options/logic/settings.h"
 
 #include <QMainWindow>
+#include <map>
 
 class QAction;
 class QLineEdit;
@@ -49,11 +50,11 @@ private:
     void refresh();
     // The button a keyboard key stands for, or nullptr.
     QPushButton* buttonForKey(const QKeyEvent* event) const;
-    QPushButton* button(const char16_t* name) const;
 
     const options::Settings& settings_;
     Engine engine_;
 
+    std::map<const KeyDefinition*, QPushButton*> buttons_; // the keypad's buttons
     QLineEdit* tt = nullptr;
     QLineEdit* processdisplay = nullptr;
 

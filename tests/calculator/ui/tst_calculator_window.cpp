@@ -225,6 +225,9 @@ void CalculatorWindowTest::keyboardPressesKeys_data()
     QTest::newRow("number pad comma is the point")
         << QList<int>{Qt::Key_0, Qt::Key_Comma, Qt::Key_5, Qt::Key_Plus, Qt::Key_1, Qt::Key_Enter}
         << QList<int>{pad, pad, pad, pad, pad, pad} << "1.5" << "0.5+1=1.5";
+    QTest::newRow("main block comma is no point")
+        << QList<int>{Qt::Key_4, Qt::Key_Comma, Qt::Key_5}
+        << QList<int>{none, none, none} << "45" << "";
     QTest::newRow("Backspace is Back space")
         << QList<int>{Qt::Key_4, Qt::Key_5, Qt::Key_Backspace}
         << QList<int>{none, none, none} << "4" << "";
