@@ -45,17 +45,14 @@ std::array<double, 4> slotValues(const SlotInputs& inputs)
 
 std::vector<Effect> calculate(const Selection& selection, const SlotInputs& inputs)
 {
+    // A selection outside the catalogue has no rule.
+    if (!validSelection(selection))
+        return {};
     rules::RuleRun run(selection, slotValues(inputs));
-    using Rule = void (*)(rules::RuleRun&);
-    static constexpr std::array<Rule, familyCount> familyRules = {
-        rules::triangle,         rules::quadrilateral, rules::circle,         rules::cuboid,
-        rules::circularCylinder, rules::circularCone,  rules::frustumOfACone, rules::sphere,
-    };
-    if (selection.family >= 0 && selection.family < familyCount) {
-        // The rules run every statement as a step of their own; this outer step
-        // only guards against a failure raised outside of them.
-        run.run([&] { familyRules[std::size_t(selection.family)](run); });
-    }
+    // The rules run every statement as a step of their own; this outer step
+    // only guards against a failure raised outside of them.
+    const Rule rule = kindRow(selection).rule;
+    run.run([&] { rule(run); });
     return run.takeEffects();
 }
 
@@ -66,20 +63,11 @@ bool completesWithFocus(const QString& title)
 
 std::optional<KindChoice> determinationSwitch(const QString& determineCaption)
 {
-    struct Switch {
-        const char* caption;
-        Kind kind;
-    };
-    static constexpr Switch switches[] = {
-        {"RightTriangle", Kind::RightTriangle},
-        {"EquilateralTriangle", Kind::EquilateralTriangle},
-        {"Square", Kind::Square},
-        {"Circle", Kind::Circle},
-        {"Cube", Kind::Cube},
-    };
-    for (const Switch& entry : switches)
-        if (determineCaption == QLatin1String(entry.caption)) {
-            const KindPlace place = placeOf(entry.kind);
+    if (determineCaption.isEmpty())
+        return std::nullopt;
+    for (int kind = 0; kind < kindCount; ++kind)
+        if (kindRow(Kind(kind)).determinedAs == determineCaption) {
+            const KindPlace place = placeOf(Kind(kind));
             return KindChoice{place.family, place.kind};
         }
     return std::nullopt;

@@ -3,6 +3,7 @@
 // configuration a selection leaves on the main window (visible slots, their
 // captions, result fields by row, note, title, picture).
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -79,22 +80,98 @@ struct SlotCaption {
     double pointSize;
 };
 
+// A result the card lists: its name, and the field whose caption stands beside it.
+struct CardResult {
+    QString name;
+    Field field;
+};
+// When the card grows by a "Determine" line and shows the picture of the
+// kind determined: when labeldetermine names a kind of the family (its
+// `determinedAs`), or when slot values 1 and 2 are equal (the rhombus: a square).
+enum class CardDetermination { None, Caption, EqualSlots };
+// What the result card says for a method.
+struct CardLabels {
+    QStringList inputs; // before each slot value, "Side a="
+    std::vector<CardResult> results;
+    CardDetermination determination = CardDetermination::None;
+};
+
+// Slots (0-based) whose texts are linked: each group holds one text. Their
+// Sqr(x) flags toggle together too unless `sqrToo` is false.
+struct SlotLinks {
+    std::vector<std::vector<int>> groups;
+    bool sqrToo = true;
+};
+
+// Every method by name, in catalogue order.
+enum class Method {
+    TriangleBySides,
+    TriangleByAngleA,
+    TriangleByAngleB,
+    TriangleByAngleC,
+    RightTriangleBySides,
+    RightTriangleBySideAndAngle,
+    EquilateralTriangleBySides,
+    EquilateralTriangleByInscribedRadius,
+    EquilateralTriangleByCircumscribedRadius,
+    RectangleBySides,
+    RectangleBySideAndDiagonal,
+    RhombusBySideAndHeight,
+    RhombusByDiagonals,
+    SquareBySides,
+    SquareByDiagonal,
+    SquareByInscribedRadius,
+    SquareByCircumscribedRadius,
+    TrapeziumByBasesAndHeight,
+    TrapeziumBySides,
+    CircleByRadius,
+    CircleByDiameter,
+    SectorByRadiusAndAngle,
+    CuboidBySides,
+    CubeBySides,
+    CircularCylinderByRadius,
+    CircularCylinderByDiameter,
+    CircularConeByRadiusAndHeight,
+    CircularConeByDiameterAndHeight,
+    CircularConeByRadiusAndGeneratrix,
+    CircularConeByDiameterAndGeneratrix,
+    CircularConeByHeightAndGeneratrix,
+    FrustumOfAConeByHeight,
+    FrustumOfAConeByGeneratrix,
+    SphereByRadius,
+    SphereByDiameter,
+};
+
 struct MethodRow {
+    Method id;
     QString entry;                         // method list entry text
     std::vector<SlotCaption> slotCaptions; // one per visible slot (slots 1..n)
     std::vector<Field> results;            // visible result fields, rows 1..4
     std::optional<QString> note;           // note text, or hidden
+    CardLabels card;
+    SlotLinks links;
     // The one history-dependent case: the note is hidden when the user picks
     // this method from the method list (Rectangle, four sides).
     bool noteHiddenOnMethodChoice = false;
     int slotCount() const { return int(slotCaptions.size()); }
 };
 
+enum class Kind;
+namespace rules {
+class RuleRun;
+}
+// A kind's figure rule: the effects of the calculation command.
+using Rule = void (*)(rules::RuleRun& run);
+
 struct KindRow {
-    QString entry;      // family list entry text
-    QString title;      // "Triangle(Triangle)"
-    QString picture;    // file under "\Data\Image\Shape\"
-    QString methodList; // objectName of the kind's method list
+    Kind id;
+    Rule rule;
+    QString entry;        // family list entry text
+    QString title;        // "Triangle(Triangle)"
+    QString cardTitle;    // the card's title, "Triangle"
+    QString determinedAs; // what labeldetermine shows for a figure of this kind, or empty
+    QString picture;      // file under "\Data\Image\Shape\"
+    QString methodList;   // objectName of the kind's method list
     bool methodListHandlesSelection;
     std::vector<MethodRow> methods;
 };
@@ -156,8 +233,11 @@ KindPlace placeOf(Kind kind);
 Kind kindOf(const Selection& selection);
 const KindRow& kindRow(Kind kind);
 
+// Whether the selection names a family, kind and method of the catalogue.
+bool validSelection(const Selection& selection);
 const KindRow& kindRow(const Selection& selection);
 const MethodRow& methodRow(const Selection& selection);
+Method methodOf(const Selection& selection);
 // The kind's title, which selection, invalidation and clear show.
 QString kindTitle(const Selection& selection);
 // Path relative to the program folder of the kind's figure picture.

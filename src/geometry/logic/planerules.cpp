@@ -72,6 +72,8 @@ void triangleByAngle(RuleRun& r, Num theta, Num p, Num q)
     r.run.when([&] { return theta <= 0 || theta >= 180 || p <= 0 || q <= 0; }, notATriangle(r));
 }
 
+} // namespace
+
 void rightTriangle(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
@@ -88,7 +90,7 @@ void rightTriangle(RuleRun& r)
                    r.slotStep(1, [&] { return core::sqrt(sq(x3) - sq(x1)); }),
                    r.titleStep("Triangle(RightTriangle)"));
 
-    if (r.method == 0) {
+    if (r.method == Method::RightTriangleBySides) {
         r.run.when(
             [&] { return x3 >= x1 + x2 || x2 >= x1 + x3 || x1 >= x2 + x3 || x1 <= 0 || x2 <= 0 || x3 <= 0; },
             r.eachStep(r.failureStep("Not a Triangle", {F::labelsquare, F::labelcircumference}),
@@ -100,7 +102,7 @@ void rightTriangle(RuleRun& r)
             r.eachStep(r.setStep(F::labelsquare, [&] { return heron(x1, x2, x3); }),
                        r.titleStep("Triangle(RightTriangle)"),
                        r.setStep(F::labelcircumference, [&] { return x1 + x2 + x3; })));
-    } else if (r.method == 1) {
+    } else if (r.method == Method::RightTriangleBySideAndAngle) {
         // x1 is the side opposite the angle A = x2.
         r.run.when(
             [&] { return x1 <= 0 || x2 <= 0 || x2 >= 90; },
@@ -123,16 +125,16 @@ void equilateralTriangle(RuleRun& r)
     // The results of the selected method, each a step of its own.
     const auto results = [&] {
         switch (r.method) {
-        case 0:
+        case Method::EquilateralTriangleBySides:
             r.run.each(r.setStep(F::labelsquare, [&] { return heron(x1, x2, x3); }),
                        r.setStep(F::labelcircumference, [&] { return x1 + x2 + x3; }));
             break;
-        case 1: // x1 is the radius of the inscribed circle
+        case Method::EquilateralTriangleByInscribedRadius:
             r.run.each(r.setStep(F::labelsquare, [&] { return 3 * core::sqrt(3) * sq(x1); }),
                        r.setStep(F::labelcircumference, [&] { return 6 * core::sqrt(3) * x1; }),
                        r.setStep(F::labelside0a, [&] { return 2 * core::sqrt(3) * x1; }));
             break;
-        case 2: // x1 is the radius of the circumscribed circle
+        case Method::EquilateralTriangleByCircumscribedRadius:
             r.run.each(r.setStep(F::labelsquare, [&] { return 3 * core::sqrt(3) * sq(x1) / 4; }),
                        r.setStep(F::labelcircumference, [&] { return 3 * core::sqrt(3) * x1; }),
                        r.setStep(F::labelside0a, [&] { return core::sqrt(3) * x1; }));
@@ -149,9 +151,9 @@ void equilateralTriangle(RuleRun& r)
 void rectangle(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2;
-    const int method = r.method;
+    const Method method = r.method;
     r.run.when(
-        [&] { return x1 > 0 && x2 > 0 && method == 0; },
+        [&] { return x1 > 0 && x2 > 0 && method == Method::RectangleBySides; },
         r.eachStep(r.titleStep("Quadrilateral(Rectangle)"),
                    r.setStep(F::labelsquare, [&] { return x1 * x2; }),
                    r.setStep(F::labelcircumference, [&] { return x1 + x1 + x2 + x2; }),
@@ -160,7 +162,7 @@ void rectangle(RuleRun& r)
             r.failureStep("Not a Rectangle", {F::labelsquare, F::labelcircumference, F::Labeldiagonal}),
             // x1 the side, x2 the diagonal.
             r.whenStep(
-                [&] { return x1 > 0 && x2 > 0 && x1 < x2 && method == 1; },
+                [&] { return x1 > 0 && x2 > 0 && x1 < x2 && method == Method::RectangleBySideAndDiagonal; },
                 r.eachStep(r.titleStep("Quadrilateral(Rectangle)"),
                            r.setStep(F::labelsquare, [&] { return x1 * core::sqrt(x2 * x2 - x1 * x1); }),
                            r.setStep(F::labelcircumference,
@@ -170,7 +172,7 @@ void rectangle(RuleRun& r)
                                      }),
                            r.setStep(F::labelside0b, [&] { return core::sqrt(x2 * x2 - x1 * x1); })),
                 r.failureStep("Not a Rectangle", {F::labelsquare, F::labelcircumference, F::labelside0b}))));
-    r.run.when([&] { return method == 0 && x1 > 0 && x2 > 0 && x1 == x2; },
+    r.run.when([&] { return method == Method::RectangleBySides && x1 > 0 && x2 > 0 && x1 == x2; },
                r.textStep(F::labeldetermine, "Square"), r.textStep(F::labeldetermine, "Determine*"));
 }
 
@@ -179,14 +181,14 @@ void rhombus(RuleRun& r)
     const Num x1 = r.x1, x2 = r.x2;
     r.run.when([&] { return x1 == x2; }, r.textStep(F::labeldetermine, "Square"),
                r.textStep(F::labeldetermine, "Determine*"));
-    if (r.method == 0) { // x1 the side, x2 the height
+    if (r.method == Method::RhombusBySideAndHeight) { // x1 the side, x2 the height
         r.run.when(
             [&] { return x1 > 0; },
             r.eachStep(r.setStep(F::labelcircumference, [&] { return 4 * x1; }),
                        r.whenEachStep([&] { return x2 > 0; }, r.titleStep("Quadrilateral(Rhombus)"),
                                       r.setStep(F::labelsquare, [&] { return x1 * x2; }))),
             r.failureStep("Not a Rhombus", {F::labelsquare, F::labelcircumference, F::labeldetermine}));
-    } else if (r.method == 1) { // x1, x2 the diagonals
+    } else if (r.method == Method::RhombusByDiagonals) { // x1, x2 the diagonals
         r.run.when([&] { return x1 > 0 && x2 > 0; },
                    r.eachStep(r.titleStep("Quadrilateral(Rhombus)"),
                               r.setStep(F::labelsquare, [&] { return 0.5 * x1 * x2; }),
@@ -202,9 +204,9 @@ void rhombus(RuleRun& r)
 void square(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3, x4 = r.x4;
-    const int method = r.method;
+    const Method method = r.method;
     const auto method3 =
-        r.whenStep([&] { return method == 3 && x1 > 0; },
+        r.whenStep([&] { return method == Method::SquareByCircumscribedRadius && x1 > 0; },
                    r.eachStep(r.titleStep("Quadrilateral(Square)"),
                               r.setStep(F::labelsquare, [&] { return 2 * sq(x1); }),
                               r.setStep(F::labelcircumference, [&] { return 4 * core::sqrt(2) * x1; }),
@@ -213,7 +215,7 @@ void square(RuleRun& r)
                    r.failureStep("Not a Square",
                                  {F::labelsquare, F::labelcircumference, F::Labeldiagonal, F::labelside0a}));
     const auto method2 =
-        r.whenStep([&] { return method == 2 && x1 > 0; },
+        r.whenStep([&] { return method == Method::SquareByInscribedRadius && x1 > 0; },
                    r.eachStep(r.titleStep("Quadrilateral(Square)"),
                               r.setStep(F::labelsquare, [&] { return 4 * sq(x1); }),
                               r.setStep(F::labelcircumference, [&] { return 8 * x1; }),
@@ -223,7 +225,7 @@ void square(RuleRun& r)
                                                              F::Labeldiagonal, F::labelside0a}),
                               method3));
     const auto method1 = r.whenStep(
-        [&] { return method == 1 && x1 > 0 && x2 > 0; },
+        [&] { return method == Method::SquareByDiagonal && x1 > 0 && x2 > 0; },
         r.eachStep(r.titleStep("Quadrilateral(Square)"),
                    r.setStep(F::labelsquare, [&] { return x1 * x1 / 2; }),
                    r.setStep(F::labelcircumference, [&] { return 2 * core::sqrt(2) * x1; }),
@@ -231,7 +233,7 @@ void square(RuleRun& r)
         r.eachStep(r.failureStep("Not a Square", {F::labelsquare, F::labelcircumference, F::labelside0a}),
                    method2));
     r.run.when(
-        [&] { return method == 0 && x1 > 0 && x2 > 0; },
+        [&] { return method == Method::SquareBySides && x1 > 0 && x2 > 0; },
         r.eachStep(r.titleStep("Quadrilateral(Square)"), r.setStep(F::labelsquare, [&] { return x1 * x2; }),
                    r.setStep(F::labelcircumference, [&] { return x1 + x2 + x3 + x4; }),
                    r.setStep(F::Labeldiagonal, [&] { return core::sqrt(x1 * x1 + x2 * x2); })),
@@ -242,10 +244,13 @@ void square(RuleRun& r)
 void trapezium(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3, x4 = r.x4;
-    const int method = r.method;
+    const Method method = r.method;
     // Four sides: x1 and x3 parallel, x2 and x4 the legs.
     r.run.when(
-        [&] { return method == 1 && x1 > 0 && x2 > 0 && x3 > 0 && x4 > 0 && x1 > x3 && x2 + x3 + x4 > x1; },
+        [&] {
+            return method == Method::TrapeziumBySides && x1 > 0 && x2 > 0 && x3 > 0 && x4 > 0 && x1 > x3 &&
+                   x2 + x3 + x4 > x1;
+        },
         r.eachStep(r.titleStep("Quadrilateral(Trapezium)"),
                    r.setStep(F::labelsquare,
                              [&] {
@@ -254,25 +259,27 @@ void trapezium(RuleRun& r)
                                                    (x1 + x2 - x3 - x4) * (x2 - x1 + x3 + x4));
                              }),
                    r.setStep(F::labelcircumference, [&] { return x1 + x2 + x3 + x4; })),
-        r.eachStep(r.failureStep("Not a Trapezium", {F::labelsquare, F::labelcircumference}),
-                   // Two parallel sides x1, x2 and the height x3.
-                   r.whenStep([&] { return x1 > 0 && x2 > 0 && x3 > 0 && method == 0; },
-                              r.eachStep(r.titleStep("Quadrilateral(Trapezium)"),
-                                         r.setStep(F::labelsquare, [&] { return 0.5 * ((x1 + x2) * x3); })),
-                              r.failureStep("Not a Trapezium", {F::labelsquare}))));
+        r.eachStep(
+            r.failureStep("Not a Trapezium", {F::labelsquare, F::labelcircumference}),
+            // Two parallel sides x1, x2 and the height x3.
+            r.whenStep(
+                [&] { return x1 > 0 && x2 > 0 && x3 > 0 && method == Method::TrapeziumByBasesAndHeight; },
+                r.eachStep(r.titleStep("Quadrilateral(Trapezium)"),
+                           r.setStep(F::labelsquare, [&] { return 0.5 * ((x1 + x2) * x3); })),
+                r.failureStep("Not a Trapezium", {F::labelsquare}))));
 }
 
-void circleKind(RuleRun& r)
+void circle(RuleRun& r)
 {
     const Num x1 = r.x1;
-    if (r.method == 0) { // radius
+    if (r.method == Method::CircleByRadius) {
         r.run.when([&] { return x1 > 0; },
                    r.eachStep(r.titleStep("Circle(Circle)"),
                               r.setStep(F::labelsquare, [&] { return pi * x1 * x1; }),
                               r.setStep(F::labelcircumference, [&] { return pi * x1 * 2; }),
                               r.setStep(F::Labeldiameter, [&] { return x1 * 2; })),
                    r.failureStep("Not a Circle", {F::labelsquare, F::labelcircumference, F::Labeldiameter}));
-    } else if (r.method == 1) { // diameter
+    } else if (r.method == Method::CircleByDiameter) {
         r.run.when([&] { return x1 > 0; },
                    r.eachStep(r.titleStep("Circle(Circle)"),
                               r.setStep(F::labelsquare, [&] { return pi * (x1 / 2) * (x1 / 2); }),
@@ -295,66 +302,24 @@ void sector(RuleRun& r)
                r.textStep(F::labeldetermine, "Determine*"));
 }
 
-} // namespace
-
 void triangle(RuleRun& r)
 {
-    switch (r.kind) {
-    case 0:
-        switch (r.method) {
-        case 0:
-            triangleBySides(r);
-            break;
-        case 1:
-            triangleByAngle(r, r.x1, r.x2, r.x3);
-            break;
-        case 2:
-            triangleByAngle(r, r.x2, r.x1, r.x3);
-            break;
-        case 3:
-            triangleByAngle(r, r.x3, r.x1, r.x2);
-            break;
-        default:
-            break;
-        }
+    switch (r.method) {
+    case Method::TriangleBySides:
+        triangleBySides(r);
         break;
-    case 1:
-        rightTriangle(r);
+    case Method::TriangleByAngleA:
+        triangleByAngle(r, r.x1, r.x2, r.x3);
         break;
-    case 2:
-        equilateralTriangle(r);
+    case Method::TriangleByAngleB:
+        triangleByAngle(r, r.x2, r.x1, r.x3);
+        break;
+    case Method::TriangleByAngleC:
+        triangleByAngle(r, r.x3, r.x1, r.x2);
         break;
     default:
         break;
     }
-}
-
-void quadrilateral(RuleRun& r)
-{
-    switch (r.kind) {
-    case 0:
-        rectangle(r);
-        break;
-    case 1:
-        rhombus(r);
-        break;
-    case 2:
-        square(r);
-        break;
-    case 3:
-        trapezium(r);
-        break;
-    default:
-        break;
-    }
-}
-
-void circle(RuleRun& r)
-{
-    if (r.kind == 0)
-        circleKind(r);
-    else if (r.kind == 1)
-        sector(r);
 }
 
 } // namespace geometry::rules

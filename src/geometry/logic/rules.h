@@ -42,13 +42,11 @@ inline Num cube(Num x)
 class RuleRun {
 public:
     RuleRun(const Selection& selection, const std::array<double, 4>& values)
-        : kind(selection.kind), method(selection.method), x1(values[0]), x2(values[1]), x3(values[2]),
-          x4(values[3])
+        : method(methodOf(selection)), x1(values[0]), x2(values[1]), x3(values[2]), x4(values[3])
     {
     }
 
-    const int kind;
-    const int method;
+    const Method method;
     const Num x1, x2, x3, x4;
     core::Steps run;
 
@@ -131,11 +129,18 @@ private:
     std::vector<Effect> effects_;
 };
 
-// The family rules.
+// The kind rules, one per kind (the catalogue's rows name them).
 void triangle(RuleRun& r);
-void quadrilateral(RuleRun& r);
+void rightTriangle(RuleRun& r);
+void equilateralTriangle(RuleRun& r);
+void rectangle(RuleRun& r);
+void rhombus(RuleRun& r);
+void square(RuleRun& r);
+void trapezium(RuleRun& r);
 void circle(RuleRun& r);
+void sector(RuleRun& r);
 void cuboid(RuleRun& r);
+void cube(RuleRun& r);
 void circularCylinder(RuleRun& r);
 void circularCone(RuleRun& r);
 void frustumOfACone(RuleRun& r);

@@ -6,47 +6,14 @@ namespace geometry {
 
 namespace {
 
-// One group of slots (0-based) that hold the same text.
-using Group = std::vector<int>;
-
-struct LinkRow {
-    Kind kind;
-    int method; // -1: every method
-    Group textGroup1;
-    Group textGroup2;
-    int sqrMethod; // Sqr(x) toggles with the text links: -1 with every method, else only this one
-};
-
-const std::vector<LinkRow>& linkTable()
+// The other slots of the link group that holds `slot`.
+std::vector<int> othersInGroup(const SlotLinks& links, int slot)
 {
-    static const std::vector<LinkRow> table = {
-        {Kind::EquilateralTriangle, -1, {0, 1, 2}, {}, 0},
-        {Kind::Rectangle, -1, {0, 2}, {1, 3}, -1},
-        {Kind::Square, -1, {0, 1, 2, 3}, {}, -1},
-        {Kind::Trapezium, 1, {1, 3}, {}, -1}, // by four sides
-        {Kind::Cube, -1, {0, 1, 2}, {}, -1},
-    };
-    return table;
-}
-
-const LinkRow* linkRow(const Selection& selection)
-{
-    for (const LinkRow& row : linkTable()) {
-        const KindPlace place = placeOf(row.kind);
-        if (place.family == selection.family && place.kind == selection.kind &&
-            (row.method < 0 || row.method == selection.method))
-            return &row;
-    }
-    return nullptr;
-}
-
-std::vector<int> othersInGroup(const LinkRow& row, int slot)
-{
-    for (const Group* group : {&row.textGroup1, &row.textGroup2}) {
-        if (std::find(group->begin(), group->end(), slot) == group->end())
+    for (const std::vector<int>& group : links.groups) {
+        if (std::find(group.begin(), group.end(), slot) == group.end())
             continue;
         std::vector<int> others;
-        for (int member : *group)
+        for (int member : group)
             if (member != slot)
                 others.push_back(member);
         return others;
@@ -58,16 +25,13 @@ std::vector<int> othersInGroup(const LinkRow& row, int slot)
 
 std::vector<int> textLinkedSlots(const Selection& selection, int slot)
 {
-    const LinkRow* row = linkRow(selection);
-    return row ? othersInGroup(*row, slot) : std::vector<int>{};
+    return othersInGroup(methodRow(selection).links, slot);
 }
 
 std::vector<int> sqrLinkedSlots(const Selection& selection, int slot)
 {
-    const LinkRow* row = linkRow(selection);
-    if (!row || (row->sqrMethod >= 0 && row->sqrMethod != selection.method))
-        return {};
-    return othersInGroup(*row, slot);
+    const SlotLinks& links = methodRow(selection).links;
+    return links.sqrToo ? othersInGroup(links, slot) : std::vector<int>{};
 }
 
 int keypadTarget(const Selection& selection, int activeSlot)

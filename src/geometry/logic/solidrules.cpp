@@ -34,19 +34,20 @@ auto notACone(RuleRun& r)
 void cuboid(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
-    if (r.kind == 0) {
-        box(r, "Cuboid(Cuboid)", "Not a Cuboid");
-        r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 == x2 && x3 == x2; },
-                   r.textStep(F::labeldetermine, "Cube"), r.textStep(F::labeldetermine, "Determine*"));
-    } else if (r.kind == 1) {
-        box(r, "Cuboid(Cube)", "Not a Cube");
-    }
+    box(r, "Cuboid(Cuboid)", "Not a Cuboid");
+    r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 == x2 && x3 == x2; },
+               r.textStep(F::labeldetermine, "Cube"), r.textStep(F::labeldetermine, "Determine*"));
+}
+
+void cube(RuleRun& r)
+{
+    box(r, "Cuboid(Cube)", "Not a Cube");
 }
 
 void circularCylinder(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2; // radius or diameter, height
-    if (r.method == 0) {
+    if (r.method == Method::CircularCylinderByRadius) {
         r.run.when([&] { return x1 > 0 && x2 > 0; },
                    r.eachStep(r.titleStep("Circular Cylinder"),
                               r.setStep(F::labelvolume, [&] { return pi * sq(x1) * x2; }),
@@ -55,7 +56,7 @@ void circularCylinder(RuleRun& r)
                               r.setStep(F::Labeldiameter, [&] { return 2 * x1; })),
                    r.failureStep("Not a Circular Cylinder",
                                  {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::Labeldiameter}));
-    } else if (r.method == 1) {
+    } else if (r.method == Method::CircularCylinderByDiameter) {
         r.run.when(
             [&] { return x1 > 0 && x2 > 0; },
             r.eachStep(r.titleStep("Circular Cylinder"),
@@ -73,14 +74,14 @@ void circularCone(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2;
     switch (r.method) {
-    case 0: // radius, height
+    case Method::CircularConeByRadiusAndHeight:
         r.run.each(
             r.titleStep("Circular Cone"), r.setStep(F::labelvolume, [&] { return pi * sq(x1) * x2 / 3; }),
             r.setStep(F::labelsurfacearea, [&] { return pi * x1 * (x1 + core::sqrt(sq(x1) + sq(x2))); }),
             r.setStep(F::labelbasalarea, [&] { return pi * sq(x1); }),
             r.setStep(F::labelgeneratrix, [&] { return core::sqrt(sq(x1) + sq(x2)); }));
         break;
-    case 1: // diameter, height
+    case Method::CircularConeByDiameterAndHeight:
         r.run.each(r.titleStep("Circular Cone"),
                    r.setStep(F::labelvolume, [&] { return pi * x2 * sq(x1) / 12; }),
                    r.setStep(F::labelsurfacearea,
@@ -88,7 +89,7 @@ void circularCone(RuleRun& r)
                    r.setStep(F::labelbasalarea, [&] { return pi * sq(x1) / 4; }),
                    r.setStep(F::labelgeneratrix, [&] { return core::sqrt(sq(x1 / 2) + sq(x2)); }));
         break;
-    case 2: // radius, generatrix
+    case Method::CircularConeByRadiusAndGeneratrix:
         r.run.each(r.titleStep("Circular Cone"),
                    r.setStep(F::labelvolume,
                              [&] {
@@ -99,7 +100,7 @@ void circularCone(RuleRun& r)
                    r.setStep(F::labelbasalarea, [&] { return pi * sq(x1); }),
                    r.setStep(F::labelside0h, [&] { return core::sqrt(sq(x2) - sq(x1)); }));
         break;
-    case 3: // diameter, generatrix
+    case Method::CircularConeByDiameterAndGeneratrix:
         r.run.each(r.titleStep("Circular Cone"),
                    r.setStep(F::labelvolume,
                              [&] {
@@ -110,7 +111,7 @@ void circularCone(RuleRun& r)
                    r.setStep(F::labelbasalarea, [&] { return pi * sq(x1) / 4; }),
                    r.setStep(F::labelside0h, [&] { return core::sqrt(sq(x2) - sq(x1 / 2)); }));
         break;
-    case 4: // height, generatrix
+    case Method::CircularConeByHeightAndGeneratrix:
         r.run.each(r.titleStep("Circular Cone"),
                    r.setStep(F::labelvolume, [&] { return oneThird * pi * x1 * (sq(x2) - sq(x1)); }),
                    r.setStep(F::labelsurfacearea,
@@ -125,15 +126,22 @@ void circularCone(RuleRun& r)
         break;
     }
     r.run.when([&] { return x1 <= 0 || x2 <= 0; }, notACone(r));
-    r.run.when([&] { return (r.method == 2 || r.method == 4) && x1 >= x2; }, notACone(r));
-    r.run.when([&] { return r.method == 3 && x2 <= x1 / 2; }, notACone(r));
+    r.run.when(
+        [&] {
+            return (r.method == Method::CircularConeByRadiusAndGeneratrix ||
+                    r.method == Method::CircularConeByHeightAndGeneratrix) &&
+                   x1 >= x2;
+        },
+        notACone(r));
+    r.run.when([&] { return r.method == Method::CircularConeByDiameterAndGeneratrix && x2 <= x1 / 2; },
+               notACone(r));
 }
 
 // x1 the top radius r, x2 the bottom radius R, x3 the height or the generatrix.
 void frustumOfACone(RuleRun& r)
 {
     const Num x1 = r.x1, x2 = r.x2, x3 = r.x3;
-    if (r.method == 0) {
+    if (r.method == Method::FrustumOfAConeByHeight) {
         r.run.when(
             [&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
             r.eachStep(
@@ -148,7 +156,7 @@ void frustumOfACone(RuleRun& r)
                 r.setStep(F::labelgeneratrix, [&] { return core::sqrt(sq(x3) + sq(x2 - x1)); })),
             r.failureStep("Not a Frustum of a Cone",
                           {F::labelvolume, F::labelsurfacearea, F::labelbasalarea, F::labelgeneratrix}));
-    } else if (r.method == 1) {
+    } else if (r.method == Method::FrustumOfAConeByGeneratrix) {
         // The generatrix is not compared with R - r: too short a one fails the
         // square roots, and only the volume and the height stay unset.
         r.run.when([&] { return x1 > 0 && x2 > 0 && x3 > 0 && x1 < x2; },
@@ -170,14 +178,14 @@ void frustumOfACone(RuleRun& r)
 void sphere(RuleRun& r)
 {
     const Num x1 = r.x1;
-    if (r.method == 0) { // radius
+    if (r.method == Method::SphereByRadius) {
         r.run.when([&] { return x1 > 0; },
                    r.eachStep(r.titleStep("Sphere"),
                               r.setStep(F::labelvolume, [&] { return fourThirds * pi * cube(x1); }),
                               r.setStep(F::labelsurfacearea, [&] { return 4 * pi * sq(x1); }),
                               r.setStep(F::Labeldiameter, [&] { return 2 * x1; })),
                    r.failureStep("Not a Sphere", {F::labelvolume, F::labelsurfacearea, F::Labeldiameter}));
-    } else if (r.method == 1) { // diameter
+    } else if (r.method == Method::SphereByDiameter) {
         r.run.when([&] { return x1 > 0; },
                    r.eachStep(r.titleStep("Sphere"),
                               r.setStep(F::labelvolume, [&] { return fourThirds * pi * cube(x1 / 2); }),

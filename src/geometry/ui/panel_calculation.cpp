@@ -32,8 +32,8 @@ void GeometryPanel::clearCommand()
 
 void GeometryPanel::determinationSwitch()
 {
-    const auto choice = geometry::determinationSwitch(c_->labeldetermine->text());
-    if (choice && choice->family == c_->family)
+    const auto choice = geometry::determinationSwitch(c_->state.field(Field::labeldetermine));
+    if (choice && choice->family == c_->state.selection().family)
         selectKind(choice->kind);
 }
 

@@ -84,7 +84,6 @@ struct GeometryPanel::Controls {
     QLabel* labelattention = nullptr;
 
     // State that is not held by the widgets themselves.
-    int family = 0;
     // The face width (QFont stretch) of the slot caption column, one for
     // every caption the catalogue shows there.
     int captionStretch = QFont::Unstretched;

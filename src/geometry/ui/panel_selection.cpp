@@ -36,14 +36,11 @@ void placeSlotCaption(QLabel* label, int left, int top, double pointSize, int st
     label->setGeometry(core::twips(left), core::twips(top), width, height);
 }
 
+// The selection the panel shows: lists without handling hold only the entry
+// already selected, so the state and the lists always agree.
 Selection GeometryPanel::selection() const
 {
-    Selection s;
-    s.family = c_->family;
-    s.kind = std::max(0, c_->familyLists[size_t(s.family)]->currentIndex());
-    if (QComboBox* methods = methodListOf(s.family, s.kind))
-        s.method = std::max(0, methods->currentIndex());
-    return s;
+    return c_->state.selection();
 }
 
 QComboBox* GeometryPanel::methodListOf(int familyIndex, int kind) const
@@ -66,11 +63,12 @@ void GeometryPanel::selectFamily(int familyIndex)
 
 void GeometryPanel::selectKind(int kind)
 {
-    QComboBox* list = c_->familyLists[size_t(c_->family)];
+    const int familyIndex = selection().family;
+    QComboBox* list = c_->familyLists[size_t(familyIndex)];
     if (kind < 0 || kind >= list->count())
         return;
     setIndexQuietly(list, kind);
-    if (catalogue()[size_t(c_->family)].familyListHandlesSelection)
+    if (catalogue()[size_t(familyIndex)].familyListHandlesSelection)
         applyKind(kind);
 }
 
@@ -114,13 +112,13 @@ void GeometryPanel::runListHandling(QComboBox* list, int index)
 {
     if (index < 0)
         return;
-    const FamilyRow& familyRow = catalogue()[size_t(c_->family)];
-    if (list == c_->familyLists[size_t(c_->family)]) {
+    const Selection current = selection();
+    const FamilyRow& familyRow = catalogue()[size_t(current.family)];
+    if (list == c_->familyLists[size_t(current.family)]) {
         if (familyRow.familyListHandlesSelection && index < int(familyRow.kinds.size()))
             applyKind(index);
         return;
     }
-    const Selection current = selection();
     if (list == methodListOf(current.family, current.kind) && kindRow(current).methodListHandlesSelection &&
         index < int(kindRow(current).methods.size()))
         applyMethod(index);
@@ -128,7 +126,6 @@ void GeometryPanel::runListHandling(QComboBox* list, int index)
 
 void GeometryPanel::applyFamily(int familyIndex)
 {
-    c_->family = familyIndex;
     sv0(0);
     c_->Text[0]->setFocus(Qt::OtherFocusReason);
     highlightFamily(familyIndex);
@@ -145,10 +142,10 @@ void GeometryPanel::applyFamily(int familyIndex)
 
 void GeometryPanel::applyKind(int kind)
 {
-    const Selection first{c_->family, kind, 0};
-    showPicture(c_->family, kind);
+    const Selection first{selection().family, kind, 0};
+    showPicture(first.family, kind);
     c_->state.select(first);
-    showMethodList(c_->family, kind);
+    showMethodList(first.family, kind);
     applyRow(methodRow(first), false);
     rptt();
     c_->state.resetFields();

@@ -317,6 +317,13 @@ void TestCatalogue::namedKindsMatchTheirRows()
         }
     }
     QCOMPARE(count, kindCount);
+    // Methods are named in catalogue order too.
+    int methods = 0;
+    for (int f = 0; f < familyCount; ++f)
+        for (int k = 0; k < int(catalogue()[size_t(f)].kinds.size()); ++k)
+            for (int m = 0; m < int(catalogue()[size_t(f)].kinds[size_t(k)].methods.size()); ++m)
+                QCOMPARE(int(methodOf(Selection{f, k, m})), methods++);
+    QCOMPARE(methods, int(Method::SphereByDiameter) + 1);
     QCOMPARE(kindRow(Kind::Rhombus).title, QStringLiteral("Quadrilateral(Rhombus)"));
     QCOMPARE(picturePath(Kind::Sphere), QStringLiteral("\\Data\\Image\\Shape\\Sphere.jpg"));
     seen.removeDuplicates();
