@@ -3,11 +3,13 @@
 #include "core/logic/twips.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
+#include "core/ui/savefile.h"
 #include "core/ui/window.h"
 #include "grapher/ui/grapherwindow.h"
 #include "grapher/ui/planeview.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -16,7 +18,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace grapher {
@@ -66,11 +67,7 @@ void GrapherWindow::buildStatusLine()
 void GrapherWindow::createGraphMenu()
 {
     const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
-        auto* item = new QAction(caption, this);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setShortcut(shortcut);
-        item->setShortcutContext(Qt::WindowShortcut);
-        return item;
+        return core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
     };
     showscale = action("showscale", QStringLiteral("Show &scale"), QKeySequence());
     showgrid = action("showgrid", QStringLiteral("Show &grid"), QKeySequence());
@@ -128,13 +125,13 @@ void GrapherWindow::pointerLeft()
 
 std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QRectF area(QPointF(0, 0), QSizeF(pic->size()));
     if (isSvg(path)) {
         QSvgGenerator drawing;
-        drawing.setOutputDevice(&file);
+        drawing.setOutputDevice(&buffer);
         drawing.setSize(pic->size());
         drawing.setViewBox(area);
         drawing.setTitle(windowTitle());
@@ -149,12 +146,11 @@ std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
             QPainter painter(&image);
             pic->paintPlane(painter, area, PlaneView::Curves::picture);
         }
-        if (!image.save(&file, "PNG"))
-            return file.error() != QFileDevice::NoError ? file.errorString()
-                                                        : QStringLiteral("cannot write PNG");
+        if (!image.save(&buffer, "PNG"))
+            return QStringLiteral("cannot write PNG");
     }
-    if (!file.commit())
-        return file.errorString();
+    if (const core::SaveResult saved = core::saveFile(path, bytes); !saved)
+        return saved.failure;
     return std::nullopt;
 }
 
