@@ -45,6 +45,7 @@ void writeChoices(Settings& store, const Choices& choices)
         if (const auto component = core::readStrictShort(choices.colourTexts[i]))
             store.palette_color[i] = *component;
     store.palette_drawwidth = qint16(choices.sliderValue);
+    store.palette_eraser = choices.eraser;
 }
 
 } // namespace options

@@ -31,12 +31,13 @@ struct Choices {
     std::optional<int> angleUnit; // the first angle-unit option that is on
     std::array<QString, 3> colourTexts;
     int sliderValue = 1;
+    bool eraser = true;
 };
 
 // Save's writes to the store: the picture path, the alignment and angle unit
 // when an option is on, each colour component whose text reads strictly as a
-// short number (the others keep their values) and the slider's value as the
-// width.
+// short number (the others keep their values), the slider's value as the
+// width, and the eraser box.
 void writeChoices(Settings& store, const Choices& choices);
 
 } // namespace options

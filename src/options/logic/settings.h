@@ -29,6 +29,7 @@ struct Settings {
     AngleUnit calculator_trigonometricfunctions = AngleUnit::Degree;
     std::array<float, 3> palette_color = {0, 0, 0}; // red, green, blue, short numbers
     qint16 palette_drawwidth = 0;                   // 1 to 50 once saved
+    bool palette_eraser = false;                    // the "Eraser" box at the last Save
     // Written by the dialog as its controls change.
     DialogControls live;
 };

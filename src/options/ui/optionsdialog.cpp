@@ -391,6 +391,7 @@ Choices OptionsDialog::choices() const
     chosen.angleUnit = firstOn(opttrigonometricfunctions);
     chosen.colourTexts = {ttr->text(), ttg->text(), ttb->text()};
     chosen.sliderValue = sddrawwidth->value();
+    chosen.eraser = ck_palette_eraser->isChecked();
     return chosen;
 }
 

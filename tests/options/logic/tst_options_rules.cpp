@@ -231,6 +231,7 @@ void OptionsRulesTest::saveWritesWhatConverts()
     chosen.angleUnit = 2;
     chosen.colourTexts = {QStringLiteral("abc"), QStringLiteral("128"), QStringLiteral("2.5")};
     chosen.sliderValue = 12;
+    chosen.eraser = false;
     options::writeChoices(store, chosen);
 
     QCOMPARE(store.mainmenu_backgroundpicture, QStringLiteral("/pictures/sky.jpg"));
@@ -238,6 +239,7 @@ void OptionsRulesTest::saveWritesWhatConverts()
     QCOMPARE(store.calculator_trigonometricfunctions, options::AngleUnit::Gradient);
     QCOMPARE(store.palette_color, (std::array<float, 3>{10, 128, 2.5f})); // red kept
     QCOMPARE(store.palette_drawwidth, qint16(12));
+    QCOMPARE(store.palette_eraser, false);
 }
 
 void OptionsRulesTest::saveWithNoOptionOnKeepsStoredChoices()

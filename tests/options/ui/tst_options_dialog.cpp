@@ -470,6 +470,7 @@ void OptionsDialogTest::saveWritesTheStoreAndAppliesToTheMainWindow()
     QCOMPARE(store_.calculator_trigonometricfunctions, AngleUnit::Gradient);
     QCOMPARE(store_.palette_color, (std::array<float, 3>{255, 0, 0}));
     QCOMPARE(store_.palette_drawwidth, qint16(5));
+    QCOMPARE(store_.palette_eraser, false);
 }
 
 void OptionsDialogTest::cancelledSecondPictureChoiceStillAppliesTheFirst()
