@@ -4,6 +4,7 @@
 #include "core/ui/colors.h"
 #include "core/ui/contextmenu.h"
 #include "core/ui/fonts.h"
+#include "core/ui/pasteguard.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -19,7 +20,7 @@ TextDocument::TextDocument(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmchildtxt"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    txt = new QPlainTextEdit(this);
+    txt = new core::PlainTextBox(this);
     txt->setObjectName(QStringLiteral("txt"));
     // Screen readers know the text box by its document's caption.
     connect(this, &QWidget::windowTitleChanged, txt, &QWidget::setAccessibleName);

@@ -1,0 +1,145 @@
+#include "support_desktop.h"
+
+#include "app/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace desktoptest {
+
+bool onRealDisplay()
+{
+    return QGuiApplication::platformName() == QStringLiteral("xcb") &&
+           QGuiApplication::clipboard()->supportsSelection();
+}
+
+void pointUserFoldersAt(const QString& folder)
+{
+    qputenv("HOME", folder.toLocal8Bit());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(name, (folder + QLatin1Char('/') + QString::fromLatin1(name)).toLocal8Bit());
+}
+
+void setClipboard(Clipboard state, const QString& text, const QString& selection)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        switch (state) {
+        case Clipboard::NoOwner:
+            // Giving the clipboard up leaves it without an owner on the X server.
+            clipboard->clear(mode);
+            break;
+        case Clipboard::Text:
+            clipboard->setText(mode == QClipboard::Clipboard ? text : selection, mode);
+            break;
+        case Clipboard::Picture: {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            auto* data = new QMimeData;
+            data->setImageData(picture);
+            clipboard->setMimeData(data, mode);
+            break;
+        }
+        }
+    }
+}
+
+void openEveryTool(app::MainWindow& main)
+{
+    main.load();
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        qWarning("the main window was not shown");
+    for (QAction* tool : {main.actions().rpc, main.actions().fgc, main.actions().textboard,
+                          main.actions().calculator, main.actions().palette, main.actions().options})
+        tool->trigger();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QStringLiteral("mdifrmtextboard") || !window->isVisible())
+            continue;
+        if (auto* make = window->findChild<QAction*>(QStringLiteral("new")))
+            make->trigger();
+        if (auto* search = window->findChild<QAction*>(QStringLiteral("search")))
+            search->trigger();
+        if (auto* font = window->findChild<QAction*>(QStringLiteral("font")))
+            font->trigger();
+    }
+    QApplication::processEvents();
+}
+
+QList<QWidget*> textBoxesOf(QWidget* window)
+{
+    QList<QWidget*> boxes;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        const bool textBox = qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+                             qobject_cast<QTextEdit*>(child);
+        if (textBox && child->window() == window && child->isVisible() && child->isEnabled())
+            boxes << child;
+    }
+    return boxes;
+}
+
+QList<QWidget*> visibleTextBoxes()
+{
+    QList<QWidget*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            boxes << textBoxesOf(window);
+    return boxes;
+}
+
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+bool focusBox(QWidget* box)
+{
+    QWidget* window = box->window();
+    window->raise();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    box->setFocus(Qt::OtherFocusReason);
+    return QTest::qWaitFor([box] { return box->hasFocus(); });
+}
+
+bool answerModalWindows()
+{
+    for (int round = 0; round < 20; ++round) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QApplication::processEvents();
+    }
+    return !QApplication::activeModalWidget();
+}
+
+bool closeAll()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->close();
+    return QTest::qWaitFor([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); });
+    });
+}
+
+} // namespace desktoptest

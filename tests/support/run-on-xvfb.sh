@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# run-on-xvfb.sh <program> [arguments...]
+# Runs a test program on a real X server of its own: a fresh Xvfb on a free
+# display, so the clipboard and the primary selection start without an owner.
+# The server is stopped when the program ends; the program's exit code is
+# returned.
+set -euo pipefail
+work=$(mktemp -d)
+server=
+cleanup() {
+  if [[ -n $server ]]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb writes the display number it picked to the descriptor it is given.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 1 200); do
+  [[ -s $work/display ]] && break
+  kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+mkdir -m 700 "$work/runtime"
+status=0
+env DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@" || status=$?
+exit "$status"
