@@ -1,0 +1,164 @@
+// A random user of every window, on a real X server, with a fixed seed per
+// row; and the action lists of every finding it ever made, replayed.
+//
+// Environment, for long campaigns (scripts/random-user.sh):
+//   TORVANE_RANDOM_SEED, TORVANE_RANDOM_ACTIONS  one campaign instead of the rows
+//   TORVANE_RANDOM_CLIPBOARD  empty (default), text or picture at the start
+//   TORVANE_RANDOM_LOG        a file that receives every action as it runs
+//   TORVANE_RANDOM_REPLAY     a file of action lines to perform instead
+#include "support_desktop.h"
+#include "support_randomuser.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
+#include <QtTest>
+#include <memory>
+
+using desktoptest::Clipboard;
+using desktoptest::RandomUser;
+
+namespace {
+
+// Writes each line to the log file (flushed, so a crash leaves it) and keeps
+// the last few to show when a step fails.
+class ActionLog {
+public:
+    ActionLog()
+    {
+        const QString path = qEnvironmentVariable("TORVANE_RANDOM_LOG");
+        if (!path.isEmpty()) {
+            file_ = std::make_unique<QFile>(path);
+            if (!file_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+                file_.reset();
+        }
+    }
+    void add(const QString& line)
+    {
+        recent_ << line;
+        if (recent_.size() > 30)
+            recent_.removeFirst();
+        if (file_) {
+            file_->write(line.toUtf8() + '\n');
+            file_->flush();
+        }
+    }
+    QString recent() const { return recent_.join(QLatin1Char('\n')); }
+
+private:
+    std::unique_ptr<QFile> file_;
+    QStringList recent_;
+};
+
+Clipboard clipboardNamed(const QString& name)
+{
+    if (name == QStringLiteral("text"))
+        return Clipboard::Text;
+    if (name == QStringLiteral("picture"))
+        return Clipboard::Picture;
+    return Clipboard::NoOwner;
+}
+
+// A step that takes longer than this is a hang.
+constexpr qint64 stepLimitMs = 30000;
+
+} // namespace
+
+class RandomUserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(desktoptest::onRealDisplay(), "runs on an X server (tests/support/run-on-xvfb.sh)");
+        QVERIFY(home_.isValid());
+        desktoptest::pointUserFoldersAt(home_.path());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void cleanup() { desktoptest::closeAll(); }
+
+    void campaign_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<Clipboard>("clipboard");
+        if (qEnvironmentVariableIsSet("TORVANE_RANDOM_REPLAY"))
+            return;
+        if (qEnvironmentVariableIsSet("TORVANE_RANDOM_SEED")) {
+            QTest::newRow("campaign") << quint32(qEnvironmentVariableIntValue("TORVANE_RANDOM_SEED"))
+                                      << qMax(1, qEnvironmentVariableIntValue("TORVANE_RANDOM_ACTIONS"))
+                                      << clipboardNamed(qEnvironmentVariable("TORVANE_RANDOM_CLIPBOARD"));
+            return;
+        }
+        // The first row meets the fresh server's ownerless clipboard.
+        QTest::newRow("seed 1, no clipboard owner") << 1u << 600 << Clipboard::NoOwner;
+        QTest::newRow("seed 2, text") << 2u << 600 << Clipboard::Text;
+        QTest::newRow("seed 3, a picture") << 3u << 600 << Clipboard::Picture;
+        QTest::newRow("seed 4, owner gone") << 4u << 600 << Clipboard::NoOwner;
+    }
+    void campaign()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, actions);
+        QFETCH(Clipboard, clipboard);
+        desktoptest::setClipboard(clipboard, QStringLiteral("12.5"), QStringLiteral("三角形"));
+        ActionLog log;
+        log.add(QStringLiteral("# seed %1").arg(seed));
+        QElapsedTimer clock;
+        clock.start();
+        {
+            RandomUser user(seed, [&log](const QString& line) { log.add(line); });
+            for (int i = 0; i < actions; ++i) {
+                QElapsedTimer step;
+                step.start();
+                user.step();
+                QVERIFY2(step.elapsed() < stepLimitMs,
+                         qPrintable(QStringLiteral("a step hung; the last actions:\n") + log.recent()));
+            }
+        }
+        const double seconds = qMax(0.001, clock.elapsed() / 1000.0);
+        qInfo("seed %u: %d actions in %.1f s, %.1f actions per second", seed, actions, seconds,
+              actions / seconds);
+    }
+
+    // Every finding of the random user, as the shortest list of actions that
+    // showed it.
+    void regressions_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        if (const QString path = qEnvironmentVariable("TORVANE_RANDOM_REPLAY"); !path.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+            QStringList lines;
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (!line.isEmpty() && !line.startsWith('#'))
+                    lines << QString::fromUtf8(line);
+            QTest::newRow("replay") << lines;
+            return;
+        }
+        const auto row = [](const char* name, std::initializer_list<const char*> lines) {
+            QStringList list;
+            for (const char* line : lines)
+                list << QString::fromUtf8(line);
+            QTest::newRow(name) << list;
+        };
+        // Seed 101: the editor's paste command with nobody owning the clipboard
+        // ended the suite inside Qt's text control.
+        row("paste from an ownerless clipboard",
+            {"main", "trigger frmmain textboard#0", "trigger mdifrmtextboard new#0", "clipboard empty",
+             "trigger mdifrmtextboard paste#0"});
+    }
+    void regressions()
+    {
+        QFETCH(QStringList, lines);
+        ActionLog log;
+        RandomUser user(0, [&log](const QString& line) { log.add(line); });
+        user.replay(lines);
+    }
+
+private:
+    QTemporaryDir home_;
+};
+
+QTEST_MAIN(RandomUserTest)
+#include "tst_random_user.moc"
