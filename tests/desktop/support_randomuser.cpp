@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -432,8 +433,28 @@ void RandomUser::answerModal()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         modal = QApplication::activePopupWidget();
-    if (!modal)
+    if (!modal) {
+        // No window waits: a drag does, for the mouse button to come up (the
+        // button of a real pointer, which the events sent here are not). The
+        // user lets go over the focus widget, or presses Escape.
+        QWidget* over = QApplication::focusWidget();
+        if (!over)
+            over = QApplication::activeWindow();
+        QObject* receiver = over ? static_cast<QObject*>(over) : QCoreApplication::instance();
+        if (answerFor({QStringLiteral("escape"), QStringLiteral("drop")}) == QStringLiteral("drop")) {
+            const QPointF local = over ? QPointF(over->rect().center()) : QPointF();
+            const QPointF global = over ? QPointF(over->mapToGlobal(over->rect().center())) : QPointF();
+            QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(receiver, &move);
+            QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(receiver, &release);
+        } else {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(receiver, &escape);
+        }
         return;
+    }
     QList<QAbstractButton*> buttons;
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         buttons = box->buttons();
@@ -515,7 +536,8 @@ QString RandomUser::pick()
     }
     QList<QAction*> commands;
     for (QAction* action : window->findChildren<QAction*>())
-        if (!action->objectName().isEmpty() && action->isEnabled() && !excluded(action) && !action->menu())
+        if (!action->objectName().isEmpty() && action->isEnabled() && !action->isSeparator() &&
+            !excluded(action) && !action->menu())
             commands << action;
 
     const int roll = random_.bounded(100);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QTextStream>
 #include <QtTest>
 #include <memory>
@@ -91,10 +92,10 @@ private slots:
             return;
         }
         // The first row meets the fresh server's ownerless clipboard.
-        QTest::newRow("seed 1, no clipboard owner") << 1u << 600 << Clipboard::NoOwner;
-        QTest::newRow("seed 2, text") << 2u << 600 << Clipboard::Text;
-        QTest::newRow("seed 3, a picture") << 3u << 600 << Clipboard::Picture;
-        QTest::newRow("seed 4, owner gone") << 4u << 600 << Clipboard::NoOwner;
+        QTest::newRow("seed 1, no clipboard owner") << 1u << 1500 << Clipboard::NoOwner;
+        QTest::newRow("seed 2, text") << 2u << 1500 << Clipboard::Text;
+        QTest::newRow("seed 3, a picture") << 3u << 1500 << Clipboard::Picture;
+        QTest::newRow("seed 4, owner gone") << 4u << 1500 << Clipboard::NoOwner;
     }
     void campaign()
     {
@@ -147,13 +148,57 @@ private slots:
         row("paste from an ownerless clipboard",
             {"main", "trigger frmmain textboard#0", "trigger mdifrmtextboard new#0", "clipboard empty",
              "trigger mdifrmtextboard paste#0"});
+        // Seed 1007: dragging a selection out of a box starts a drag that waits
+        // for the real pointer; the user lets go, or presses Escape.
+        const std::pair<const char*, const char*> endings[] = {{"drag a selection, let go", "answer drop"},
+                                                               {"drag a selection, Escape", "answer escape"}};
+        for (const auto& [name, answer] : endings)
+            row(name,
+                {"main", "trigger frmmain fgc#0", "set frmFG/client/setdata abc",
+                 "drag frmFG/client/setdata L 1 5 60 5", "drag frmFG/client/setdata L 7 5 62 19", answer});
     }
     void regressions()
     {
         QFETCH(QStringList, lines);
-        ActionLog log;
-        RandomUser user(0, [&log](const QString& line) { log.add(line); });
+        QStringList performed;
+        RandomUser user(0, [&performed](const QString& line) { performed << line; });
         user.replay(lines);
+        // Each recorded answer was asked for again, and given.
+        const QStringList answers = lines.filter(QRegularExpression(QStringLiteral("^answer ")));
+        QCOMPARE(performed.filter(QRegularExpression(QStringLiteral("^answer "))).mid(0, answers.size()),
+                 answers);
+    }
+
+    // A window that asks in a modal box running its own event loop (as a
+    // question before discarding work does) is answered, as recorded, and
+    // the user goes on.
+    void answersBoxesThatWaitForAnAnswer()
+    {
+        QWidget asker;
+        asker.setObjectName(QStringLiteral("asker"));
+        int answered = -1;
+        auto* ask = new QAction(&asker);
+        ask->setObjectName(QStringLiteral("ask"));
+        connect(ask, &QAction::triggered, &asker, [&] {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("asker"), QStringLiteral("Save?"),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &asker);
+            box.exec();
+            answered = box.buttons().indexOf(box.clickedButton());
+        });
+        asker.addAction(ask);
+        asker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asker));
+        QStringList lines;
+        RandomUser user(0, [&lines](const QString& line) { lines << line; });
+        user.replay({QStringLiteral("trigger asker ask#0"), QStringLiteral("answer 1")});
+        QCOMPARE(answered, 1);
+        QCOMPARE(lines, QStringList({QStringLiteral("trigger asker ask#0"), QStringLiteral("answer 1")}));
+
+        // Left to itself, the user answers every time and never blocks.
+        RandomUser random(7, {});
+        for (int i = 0; i < 200; ++i)
+            random.step();
+        asker.close();
     }
 
 private:
