@@ -13,17 +13,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <thread>
 
 using desktoptest::Clipboard;
 using desktoptest::RandomUser;
 
 namespace {
 
-// Writes each line to the log file (flushed, so a crash leaves it) and keeps
-// the last few to show when a step fails.
+// Writes each line to the log file, flushed, so that a crash leaves it.
 class ActionLog {
 public:
     ActionLog()
@@ -37,19 +41,14 @@ public:
     }
     void add(const QString& line)
     {
-        recent_ << line;
-        if (recent_.size() > 30)
-            recent_.removeFirst();
         if (file_) {
             file_->write(line.toUtf8() + '\n');
             file_->flush();
         }
     }
-    QString recent() const { return recent_.join(QLatin1Char('\n')); }
 
 private:
     std::unique_ptr<QFile> file_;
-    QStringList recent_;
 };
 
 Clipboard clipboardNamed(const QString& name)
@@ -107,16 +106,32 @@ private slots:
         log.add(QStringLiteral("# seed %1").arg(seed));
         QElapsedTimer clock;
         clock.start();
+        // A step that never returns ends the run, so that a campaign reports it
+        // (the log holds the actions up to it).
+        std::atomic<int> steps = 0;
+        std::atomic<bool> over = false;
+        std::thread watchdog([&] {
+            int seen = -1;
+            auto since = std::chrono::steady_clock::now();
+            while (!over) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const auto now = std::chrono::steady_clock::now();
+                if (steps != seen) {
+                    seen = steps;
+                    since = now;
+                } else if (now - since > std::chrono::milliseconds(stepLimitMs)) {
+                    std::fprintf(stderr, "random user: step %d of seed %u hung\n", seen + 1, seed);
+                    std::abort();
+                }
+            }
+        });
         {
             RandomUser user(seed, [&log](const QString& line) { log.add(line); });
-            for (int i = 0; i < actions; ++i) {
-                QElapsedTimer step;
-                step.start();
+            for (int i = 0; i < actions; ++i, ++steps)
                 user.step();
-                QVERIFY2(step.elapsed() < stepLimitMs,
-                         qPrintable(QStringLiteral("a step hung; the last actions:\n") + log.recent()));
-            }
         }
+        over = true;
+        watchdog.join();
         const double seconds = qMax(0.001, clock.elapsed() / 1000.0);
         qInfo("seed %u: %d actions in %.1f s, %.1f actions per second", seed, actions, seconds,
               actions / seconds);
