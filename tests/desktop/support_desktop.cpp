@@ -108,13 +108,19 @@ QWidget* topLevel(const QString& name)
 
 bool focusBox(QWidget* box)
 {
+    // Without a window manager a window that opens later may still take the
+    // activation on its way up; ask again until the box keeps the focus.
     QWidget* window = box->window();
-    window->raise();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    box->setFocus(Qt::OtherFocusReason);
-    return QTest::qWaitFor([box] { return box->hasFocus(); });
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 2000))
+            continue;
+        box->setFocus(Qt::OtherFocusReason);
+        if (QTest::qWaitFor([box] { return box->hasFocus(); }, 2000))
+            return true;
+    }
+    return false;
 }
 
 bool answerModalWindows()

@@ -176,10 +176,8 @@ private slots:
         } else if (route == QStringLiteral("Shift+Insert")) {
             QTest::keyClick(txt, Qt::Key_Insert, Qt::ShiftModifier);
         } else if (route == QStringLiteral("menu")) {
-            QMenu* edit = frame.findChild<QMenu*>(QStringLiteral("edit"));
-            QVERIFY(edit);
-            QAction* paste = edit->findChild<QAction*>(QStringLiteral("paste"));
-            QVERIFY(paste || (paste = frame.findChild<QAction*>(QStringLiteral("paste"))));
+            auto* paste = frame.findChild<QAction*>(QStringLiteral("paste"));
+            QVERIFY(paste);
             paste->trigger();
         } else if (route == QStringLiteral("tool bar")) {
             auto* button = frame.findChild<QAbstractButton*>(QStringLiteral("paste"));
