@@ -10,10 +10,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace desktoptest {
@@ -140,6 +142,27 @@ bool answerModalWindows()
 
 bool closeAll()
 {
+    // A window that asks before it discards work asks in a box with its own
+    // event loop: answered "discard" (or "no"), else escaped.
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            for (const QMessageBox::ButtonRole role : {QMessageBox::DestructiveRole, QMessageBox::NoRole})
+                for (QAbstractButton* button : box->buttons())
+                    if (box->buttonRole(button) == role) {
+                        button->click();
+                        return;
+                    }
+            box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+        }
+    });
+    answerer.start();
+    answerModalWindows();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     for (QWidget* widget : QApplication::topLevelWidgets())
         widget->close();
     return QTest::qWaitFor([] {

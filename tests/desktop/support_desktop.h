@@ -39,7 +39,8 @@ QWidget* topLevel(const QString& name);
 bool focusBox(QWidget* box);
 // Closes (rejects) every modal window; true when none is left.
 bool answerModalWindows();
-// Closes every top-level window; true once none is visible.
+// Closes every top-level window, discarding unsaved work when asked; true
+// once none is visible.
 bool closeAll();
 
 } // namespace desktoptest

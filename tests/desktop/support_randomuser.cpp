@@ -390,16 +390,7 @@ RandomUser::~RandomUser()
 
 void RandomUser::finish()
 {
-    for (int round = 0; round < 10 && QApplication::activeModalWidget(); ++round) {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-        else
-            QApplication::activeModalWidget()->close();
-    }
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        window->close();
+    closeAll();
     delete main_;
     tools_.reset();
     QApplication::processEvents();

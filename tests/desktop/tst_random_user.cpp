@@ -10,6 +10,7 @@
 #include "support_randomuser.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -49,6 +51,24 @@ public:
 
 private:
     std::unique_ptr<QFile> file_;
+};
+
+// Runs `ask` when the watched window is about to close.
+class CloseQuestion : public QObject {
+public:
+    explicit CloseQuestion(std::function<void(QCloseEvent*)> ask) : ask_(std::move(ask)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        ask_(static_cast<QCloseEvent*>(event));
+        return true;
+    }
+
+private:
+    std::function<void(QCloseEvent*)> ask_;
 };
 
 Clipboard clipboardNamed(const QString& name)
@@ -214,6 +234,26 @@ private slots:
         for (int i = 0; i < 200; ++i)
             random.step();
         asker.close();
+    }
+
+    // Closing everything at the end of a test answers a question before
+    // discarding work with "discard".
+    void closingEverythingDiscards()
+    {
+        QWidget asker;
+        QMessageBox::StandardButton answered = QMessageBox::NoButton;
+        CloseQuestion question([&](QCloseEvent* event) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("asker"), QStringLiteral("Save?"),
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &asker);
+            box.exec();
+            answered = box.standardButton(box.clickedButton());
+            event->setAccepted(answered == QMessageBox::Discard);
+        });
+        asker.installEventFilter(&question);
+        asker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&asker));
+        QVERIFY(desktoptest::closeAll());
+        QCOMPARE(answered, QMessageBox::Discard);
     }
 
 private:
