@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -99,9 +100,10 @@ private slots:
         QFETCH(Clipboard, clipboard);
         desktoptest::setClipboard(clipboard, clipText, selectionText);
         ToolWindows tools;
-        auto* main = new MainWindow(tools);
-        main->setAttribute(Qt::WA_DeleteOnClose);
-        desktoptest::openEveryTool(*main);
+        MainWindow main(tools);
+        // The tools' windows go before the suite they belong to, whatever the outcome.
+        const auto closing = qScopeGuard([] { desktoptest::closeAll(); });
+        desktoptest::openEveryTool(main);
 
         QStringList wrong;
         int boxes = 0;
