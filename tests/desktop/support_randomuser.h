@@ -2,9 +2,11 @@
 // A random user of the whole suite. Each step looks at the windows that are
 // open, picks an action with the generator (a click, typed or set text, a
 // key, a menu command, a list choice, a drag, Escape, closing or reopening a
-// tool, another program taking or dropping the clipboard) and performs it with real events. Every action is
-// written as one line, so that a run can be replayed exactly from its lines and a finding cut down to the few
-// actions that show it.
+// tool, another program taking or dropping the clipboard) and performs it
+// with real events. Every action is written as one line, so that a run can
+// be replayed exactly from its lines and a finding cut down to the few
+// actions that show it. Nothing that would reach a printer is touched; file
+// dialogs are answered with names in a folder of the run's own.
 //
 // Line forms (texts percent-encoded; paths are window/child/child..., a
 // segment being an object name or class name with #n for the n-th alike):
@@ -16,10 +18,10 @@
 //   main                                 (reopens the main window)
 //   clipboard <empty|text|picture> <text> (another program takes the
 //                                         clipboard, or its owner ends)
-//   answer <button index | file name | cancel>
+//   answer <button index | escape | drop | file name | cancel>
 // "answer" lines record how a modal window that an action opened inside its
-// own event loop, or a file dialog, was answered; in a replay they answer
-// the same way.
+// own event loop, a drag waiting for the button to come up, or a file dialog
+// was answered; in a replay they answer the same way.
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QString>
