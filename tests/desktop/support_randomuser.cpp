@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace desktoptest {
 namespace {
@@ -128,6 +129,14 @@ bool excluded(const QObject* object)
     return object->objectName().contains(QStringLiteral("print"), Qt::CaseInsensitive);
 }
 
+// Dialogs that lead out of the suite (to a printer, or to the file system
+// at large): the user only escapes them.
+bool leadsOutside(const QWidget* window)
+{
+    return window->inherits("QAbstractPrintDialog") || window->inherits("QPrintPreviewDialog") ||
+           window->inherits("QPageSetupDialog") || window->inherits("QFileDialog");
+}
+
 QList<QWidget*> windowsInReach()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
@@ -138,6 +147,10 @@ QList<QWidget*> windowsInReach()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && !qobject_cast<QMenu*>(window))
             windows << window;
+    // The application keeps its windows in a set: an order of their own
+    // keeps a seed's run the same from one process to the next.
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const QWidget* a, const QWidget* b) { return segmentName(a) < segmentName(b); });
     return windows;
 }
 
@@ -446,25 +459,27 @@ void RandomUser::answerModal()
         }
         return;
     }
+    if (modal == answered_)
+        return; // its answer is on its way
+    answered_ = modal;
+    // A question is answered with any of its buttons; other windows that
+    // wait (a print or file dialog) are escaped.
     QList<QAbstractButton*> buttons;
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         buttons = box->buttons();
-    else
-        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
-            if (button->isVisible() && button->isEnabled())
-                buttons << button;
     QStringList options = {QStringLiteral("escape")};
     for (int i = 0; i < buttons.size(); ++i)
         options << QString::number(i);
     const QString answer = answerFor(options);
     bool isNumber = false;
     const int index = answer.toInt(&isNumber);
+    // Queued, so that a window the answer opens is answered in its turn.
     if (isNumber && index >= 0 && index < buttons.size()) {
-        buttons[index]->click();
+        QMetaObject::invokeMethod(buttons[index], &QAbstractButton::click, Qt::QueuedConnection);
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->reject();
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     } else {
-        modal->close();
+        QMetaObject::invokeMethod(modal, &QWidget::close, Qt::QueuedConnection);
     }
 }
 
@@ -509,6 +524,16 @@ QString RandomUser::pick()
         return QStringLiteral("escape");
     const auto any = [this](const auto& list) { return list[random_.bounded(int(list.size()))]; };
     QWidget* window = any(windows);
+    if (leadsOutside(window))
+        return QStringLiteral("escape");
+    if (auto* menu = qobject_cast<QMenu*>(window)) {
+        // An open menu: an item is chosen (not one that prints), or Escape.
+        const QList<QAction*> items = menu->actions();
+        const int index = random_.bounded(int(items.size()) + 1);
+        if (index == items.size() || excluded(items[index]) || items[index]->isSeparator())
+            return QStringLiteral("escape");
+        return QStringLiteral("item %1").arg(index);
+    }
     const QList<QWidget*> controls = controlsOf(window);
     if (controls.isEmpty())
         return QStringLiteral("escape");
@@ -704,6 +729,23 @@ void RandomUser::perform(const QString& line)
             target = QApplication::activeWindow();
         if (target)
             pressKey(target, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    } else if (kind == QStringLiteral("item")) {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            const QList<QAction*> items = menu->actions();
+            const int index = number(1);
+            if (index >= 0 && index < items.size()) {
+                QPointer<QAction> item = items[index];
+                if (item->menu()) {
+                    item->menu()->popup(menu->mapToGlobal(menu->actionGeometry(item).topRight()));
+                } else {
+                    // The menus close, then the item runs, as after a click.
+                    while (QWidget* popup = QApplication::activePopupWidget())
+                        popup->close();
+                    if (item && item->isEnabled())
+                        item->trigger();
+                }
+            }
+        }
     } else if (kind == QStringLiteral("clipboard")) {
         const QString state = argument(1);
         const QString text = decode(argument(2));

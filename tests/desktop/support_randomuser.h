@@ -15,6 +15,7 @@
 //   trigger <window> <action>#<n>        choose <path> <index>
 //   drag <path> <L|R> <x1> <y1> <x2> <y2>
 //   escape                               close <window>
+//   item <n>                             (the n-th item of the open menu)
 //   main                                 (reopens the main window)
 //   clipboard <empty|text|picture> <text> (another program takes the
 //                                         clipboard, or its owner ends)
@@ -73,6 +74,7 @@ private:
     QPointer<app::MainWindow> main_;
     QTemporaryDir files_;
     QTimer* answerer_ = nullptr;
+    QPointer<QWidget> answered_; // the window last answered
     QStringList replayedAnswers_;
     bool replaying_ = false;
     int depth_ = 0; // actions under way (an answer is due only inside one)
