@@ -63,9 +63,9 @@ void openEveryTool(app::MainWindow& main)
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         qWarning("the main window was not shown");
-    for (QAction* tool : {main.actions().rpc, main.actions().fgc, main.actions().textboard,
-                          main.actions().calculator, main.actions().palette, main.actions().options})
-        tool->trigger();
+    for (const char* tool : {"rpc", "fgc", "textboard", "calculator", "palette", "options"})
+        if (auto* item = main.findChild<QAction*>(QString::fromLatin1(tool)))
+            item->trigger();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() != QStringLiteral("mdifrmtextboard") || !window->isVisible())
             continue;
