@@ -113,17 +113,17 @@ CalculatorWindow::CalculatorWindow(const options::Settings& settings, QWidget* p
 
 void CalculatorWindow::createDisplays(QWidget* client)
 {
-    tt = makeReadOnlyBox(client, QStringLiteral("tt"), QStringLiteral("Display"),
-                         core::font(core::segoeSemibold, 15, true));
-    tt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display = makeReadOnlyBox(client, QStringLiteral("tt"), QStringLiteral("Display"),
+                              core::font(core::segoeSemibold, 15, true));
+    display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The shown number can be selected and dragged out.
-    tt->setDragEnabled(true);
-    core::place(tt, 120, 90, 4095, 450);
+    display->setDragEnabled(true);
+    core::place(display, 120, 90, 4095, 450);
 
     // Lies along the bottom edge, only its top edge inside the window.
-    processdisplay = makeReadOnlyBox(client, QStringLiteral("processdisplay"), QStringLiteral("Process line"),
-                                     core::font(core::verdana, 9));
-    core::place(processdisplay, 120, 2600, 4155, 270);
+    processLine = makeReadOnlyBox(client, QStringLiteral("processdisplay"), QStringLiteral("Process line"),
+                                  core::font(core::verdana, 9));
+    core::place(processLine, 120, 2600, 4155, 270);
 }
 
 void CalculatorWindow::createKeys(QWidget* client)
@@ -165,34 +165,34 @@ void CalculatorWindow::createActions()
     const auto action = [this](const QString& name, const QString& caption, const QKeySequence& shortcut) {
         return core::makeAction(this, name, caption, shortcut);
     };
-    menucopy =
+    copyAction =
         action(QStringLiteral("menucopy"), QStringLiteral("Copy(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    menupaste =
+    pasteAction =
         action(QStringLiteral("menupaste"), QStringLiteral("Paste(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    menuclear = action(QStringLiteral("menuclear"), QStringLiteral("Clear(&L)"),
-                       QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    menuoptions = action(QStringLiteral("menuoptions"), QStringLiteral("Options(&O)"),
-                         QKeySequence(Qt::CTRL | Qt::Key_O));
+    clearAction = action(QStringLiteral("menuclear"), QStringLiteral("Clear(&L)"),
+                         QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    optionsAction = action(QStringLiteral("menuoptions"), QStringLiteral("Options(&O)"),
+                           QKeySequence(Qt::CTRL | Qt::Key_O));
 
-    connect(menucopy, &QAction::triggered, this, &CalculatorWindow::copy);
-    connect(menupaste, &QAction::triggered, this, &CalculatorWindow::paste);
-    connect(menuclear, &QAction::triggered, this, &CalculatorWindow::clearEntry);
-    connect(menuoptions, &QAction::triggered, this, &CalculatorWindow::optionsRequested);
+    connect(copyAction, &QAction::triggered, this, &CalculatorWindow::copy);
+    connect(pasteAction, &QAction::triggered, this, &CalculatorWindow::paste);
+    connect(clearAction, &QAction::triggered, this, &CalculatorWindow::clearEntry);
+    connect(optionsAction, &QAction::triggered, this, &CalculatorWindow::optionsRequested);
 }
 
 void CalculatorWindow::createMenus()
 {
-    menuedit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
-    menuedit->setObjectName(QStringLiteral("menuedit"));
-    menuedit->addAction(menucopy);
-    menuedit->addAction(menupaste);
-    menuline1 = menuedit->addSeparator();
-    menuline1->setObjectName(QStringLiteral("menuline1"));
-    menuedit->addAction(menuclear);
+    editMenu = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    editMenu->setObjectName(QStringLiteral("menuedit"));
+    editMenu->addAction(copyAction);
+    editMenu->addAction(pasteAction);
+    editSeparator = editMenu->addSeparator();
+    editSeparator->setObjectName(QStringLiteral("menuline1"));
+    editMenu->addAction(clearAction);
 
-    menutools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
-    menutools->setObjectName(QStringLiteral("menutools"));
-    menutools->addAction(menuoptions);
+    toolsMenu = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    toolsMenu->setObjectName(QStringLiteral("menutools"));
+    toolsMenu->addAction(optionsAction);
 }
 
 void CalculatorWindow::press(const KeyDefinition& key)
@@ -207,8 +207,8 @@ void CalculatorWindow::press(const KeyDefinition& key)
 
 void CalculatorWindow::refresh()
 {
-    tt->setText(engine_.display());
-    processdisplay->setText(engine_.processLine());
+    display->setText(engine_.display());
+    processLine->setText(engine_.processLine());
 }
 
 void CalculatorWindow::copy()

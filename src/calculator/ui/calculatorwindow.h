@@ -55,16 +55,16 @@ private:
     Engine engine_;
 
     std::map<const KeyDefinition*, QPushButton*> buttons_; // the keypad's buttons
-    QLineEdit* tt = nullptr;
-    QLineEdit* processdisplay = nullptr;
+    QLineEdit* display = nullptr;                          // tt
+    QLineEdit* processLine = nullptr;                      // processdisplay
 
-    QMenu* menuedit = nullptr;
-    QMenu* menutools = nullptr;
-    QAction* menucopy = nullptr;
-    QAction* menupaste = nullptr;
-    QAction* menuline1 = nullptr;
-    QAction* menuclear = nullptr;
-    QAction* menuoptions = nullptr;
+    QMenu* editMenu = nullptr;        // menuedit
+    QMenu* toolsMenu = nullptr;       // menutools
+    QAction* copyAction = nullptr;    // menucopy
+    QAction* pasteAction = nullptr;   // menupaste
+    QAction* editSeparator = nullptr; // menuline1
+    QAction* clearAction = nullptr;   // menuclear
+    QAction* optionsAction = nullptr; // menuoptions
 };
 
 } // namespace calculator

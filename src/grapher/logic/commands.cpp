@@ -62,8 +62,8 @@ Printed print(const State& before, const BoxTexts& boxes, const QString& zoomTex
     if (!zoomOk) {
         state.title = Title::zoomError;
     } else if (!refused) {
-        result.points = sample(state.family, state.absmode, state.coef, state.zoom);
-        Report report = buildReport({state.family, state.absmode, state.coef});
+        result.points = sample(state.family, state.mode, state.coef, state.zoom);
+        Report report = buildReport({state.family, state.mode, state.coef});
         result.lines = std::move(report.lines);
         result.marks = std::move(report.points);
         for (const PointSeries& series : report.series)
@@ -71,7 +71,7 @@ Printed print(const State& before, const BoxTexts& boxes, const QString& zoomTex
                 result.marks.push_back(point);
         result.plotted = true;
         state.plotted = true;
-        state.printed = PrintedFunction{state.family, state.absmode, state.coef, state.zoom};
+        state.printed = PrintedFunction{state.family, state.mode, state.coef, state.zoom};
     }
 
     if (refused) {

@@ -20,7 +20,7 @@ struct PrintedFunction {
 struct State {
     Family family = Family::linear; // the selected entry of the family list
     Coefficients coef{};            // as last read from tx(0) .. tx(3)
-    Mode absmode = Mode::plain;     // f(x), |f(x)| or f(|x|)
+    Mode mode = Mode::plain;        // f(x), |f(x)| or f(|x|)
     double zoom = 10;               // half the width and height of the plane, in graph units
     bool plotted = false;           // a Print drew a valid graph; Calculate works only then
     Title title = Title::formula;

@@ -76,11 +76,11 @@ GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, core::fixedS
     // at 10, the plane with its axes, and the window's face.
     selectFamily(Family::linear);
     state_.plotted = false;
-    setdata->setText(QStringLiteral("10"));
+    zoomBox->setText(QStringLiteral("10"));
     loadcoordinates();
     core::registerFonts({core::segoeSemiboldFile});
 
-    tx[0]->setFocus();
+    coefficientBoxes[0]->setFocus();
     core::centreOnScreen(this);
 }
 
@@ -101,43 +101,43 @@ void GrapherWindow::buildControls()
 
     const QFont captionFont = core::font(core::segoeSemibold, 10);
 
-    Label1 = core::makeLabel(client, QStringLiteral("Label1"), QStringLiteral("Type*"), 120, 105, 600, 330,
-                             {captionFont, core::colours::grey, std::nullopt});
+    familyCaption = core::makeLabel(client, QStringLiteral("Label1"), QStringLiteral("Type*"), 120, 105, 600,
+                                    330, {captionFont, core::colours::grey, std::nullopt});
 
-    combotype = new QComboBox(client);
-    combotype->setObjectName(QStringLiteral("combotype"));
-    combotype->setEditable(false);
-    combotype->setFont(captionFont);
-    Label1->setBuddy(combotype); // screen readers name the list by its caption
+    familyList = new QComboBox(client);
+    familyList->setObjectName(QStringLiteral("combotype"));
+    familyList->setEditable(false);
+    familyList->setFont(captionFont);
+    familyCaption->setBuddy(familyList); // screen readers name the list by its caption
     for (const FamilyRow& row : catalogue())
-        combotype->addItem(row.listText);
-    core::setBackground(combotype, core::colours::paleBlue);
-    core::place(combotype, 720, 90, 2760, 360);
-    connect(combotype, &QComboBox::activated, this, [this](int index) {
+        familyList->addItem(row.listText);
+    core::setBackground(familyList, core::colours::paleBlue);
+    core::place(familyList, 720, 90, 2760, 360);
+    connect(familyList, &QComboBox::activated, this, [this](int index) {
         if (const auto family = familyAt(index))
             selectFamily(*family);
     });
 
-    labelv = core::makeLabel(
+    titleLabel = core::makeLabel(
         client, QStringLiteral("labelv"), catalogue()[0].formula, 3600, 90, 5400, 360,
         {core::font(core::segoeSemibold, 12), std::nullopt, core::colours::paleBlue, Qt::AlignCenter});
-    labelv->setWordWrap(true);
+    titleLabel->setWordWrap(true);
 
-    pic = new PlaneView(client);
-    pic->setObjectName(QStringLiteral("pic"));
-    core::place(pic, 120, 600, 6420, 5415);
+    planeView = new PlaneView(client);
+    planeView->setObjectName(QStringLiteral("pic"));
+    core::place(planeView, 120, 600, 6420, 5415);
 
     buildModeRow();
     buildCoefficientColumn();
     buildCommandColumn();
 
-    lis = new QListWidget(client);
-    lis->setObjectName(QStringLiteral("lis"));
-    lis->setAccessibleName(QStringLiteral("Report"));
-    lis->setUniformItemSizes(true);
-    lis->setItemDelegate(new LineDelegate(lis));
-    lis->setFont(core::font(core::segoeSemibold, 9));
-    core::place(lis, 9180, 90, 4200, 5925);
+    reportList = new QListWidget(client);
+    reportList->setObjectName(QStringLiteral("lis"));
+    reportList->setAccessibleName(QStringLiteral("Report"));
+    reportList->setUniformItemSizes(true);
+    reportList->setItemDelegate(new LineDelegate(reportList));
+    reportList->setFont(core::font(core::segoeSemibold, 9));
+    core::place(reportList, 9180, 90, 4200, 5925);
 }
 
 void GrapherWindow::buildModeRow()
@@ -146,15 +146,15 @@ void GrapherWindow::buildModeRow()
     const int width = middleWidth / modeCount;
     for (int i = 0; i < modeCount; ++i) {
         const Mode mode = Mode(i);
-        llabs[size_t(i)] = core::makeClickLabel(centralWidget(), element("llabs", i), modeCaption(mode),
-                                                middleLeft + i * width, 600, width, 375,
-                                                {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
-        llabs[size_t(i)]->setAccessibleName(modeCaption(mode));
-        llabs[size_t(i)]->setCheckable(core::ClickLabel::Checkable::OneOfGroup);
-        connect(llabs[size_t(i)], &core::ClickLabel::clicked, this, [this, mode] { selectMode(mode); });
+        modeLabels[size_t(i)] = core::makeClickLabel(centralWidget(), element("llabs", i), modeCaption(mode),
+                                                     middleLeft + i * width, 600, width, 375,
+                                                     {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
+        modeLabels[size_t(i)]->setAccessibleName(modeCaption(mode));
+        modeLabels[size_t(i)]->setCheckable(core::ClickLabel::Checkable::OneOfGroup);
+        connect(modeLabels[size_t(i)], &core::ClickLabel::clicked, this, [this, mode] { selectMode(mode); });
     }
-    core::makeArrowGroup(QList<QWidget*>(llabs.cbegin(), llabs.cend()));
-    selectMode(state_.absmode); // f(x) shows its back colour
+    core::makeArrowGroup(QList<QWidget*>(modeLabels.cbegin(), modeLabels.cend()));
+    selectMode(state_.mode); // f(x) shows its back colour
 }
 
 void GrapherWindow::buildCoefficientColumn()
@@ -162,17 +162,17 @@ void GrapherWindow::buildCoefficientColumn()
     const QFont font = core::font(core::segoeSemibold, 10);
     for (int i = 0; i < coefficientCount; ++i) {
         const int top = 1080 + i * 420;
-        lb[size_t(i)] =
+        coefficientCaptions[size_t(i)] =
             core::makeLabel(centralWidget(), element("lb", i), QString::number(i), middleLeft, top, 660, 360,
                             {font, std::nullopt, std::nullopt, Qt::AlignRight | Qt::AlignVCenter});
-        tx[size_t(i)] = makeBox(centralWidget(), element("tx", i), coefficientLength, font);
-        core::place(tx[size_t(i)], middleLeft + 720, top, middleWidth - 720, 360);
-        tx[size_t(i)]->installEventFilter(this);
-        connect(tx[size_t(i)], &QLineEdit::textChanged, this, &GrapherWindow::labelvready);
-        connect(tx[size_t(i)], &QLineEdit::returnPressed, this, &GrapherWindow::print);
+        coefficientBoxes[size_t(i)] = makeBox(centralWidget(), element("tx", i), coefficientLength, font);
+        core::place(coefficientBoxes[size_t(i)], middleLeft + 720, top, middleWidth - 720, 360);
+        coefficientBoxes[size_t(i)]->installEventFilter(this);
+        connect(coefficientBoxes[size_t(i)], &QLineEdit::textChanged, this, &GrapherWindow::labelvready);
+        connect(coefficientBoxes[size_t(i)], &QLineEdit::returnPressed, this, &GrapherWindow::print);
     }
-    tx[2]->hide();
-    tx[3]->hide();
+    coefficientBoxes[2]->hide();
+    coefficientBoxes[3]->hide();
     nameCoefficientBoxes();
 }
 
@@ -189,34 +189,34 @@ void GrapherWindow::buildCommandColumn()
         label->setCursor(Qt::PointingHandCursor);
         return label;
     };
-    prt = button("prt", QStringLiteral("Print"), 2820);
-    rprt = button("rprt", QStringLiteral("RePrint"), 3300);
-    cleara = button("cleara", QStringLiteral("Clear"), 3780);
-    connect(prt, &core::ClickLabel::clicked, this, &GrapherWindow::print);
-    connect(rprt, &core::ClickLabel::clicked, this, &GrapherWindow::rePrint);
-    connect(cleara, &core::ClickLabel::clicked, this, &GrapherWindow::clear);
+    printButton = button("prt", QStringLiteral("Print"), 2820);
+    rePrintButton = button("rprt", QStringLiteral("RePrint"), 3300);
+    clearButton = button("cleara", QStringLiteral("Clear"), 3780);
+    connect(printButton, &core::ClickLabel::clicked, this, &GrapherWindow::print);
+    connect(rePrintButton, &core::ClickLabel::clicked, this, &GrapherWindow::rePrint);
+    connect(clearButton, &core::ClickLabel::clicked, this, &GrapherWindow::clear);
 
     const QFont font = core::font(core::segoeSemibold, 10);
-    Frame1 = new QGroupBox(QStringLiteral(" x = "), client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(font);
-    core::place(Frame1, middleLeft, 4230, middleWidth, 720);
-    setx = makeBox(Frame1, QStringLiteral("setx"), xLength, font);
-    core::place(setx, 120, 285, middleWidth - 240, 360);
-    setx->installEventFilter(this);
-    setx->setAccessibleName(Frame1->title().trimmed());
-    connect(setx, &QLineEdit::returnPressed, this, &GrapherWindow::calculate);
+    xFrame = new QGroupBox(QStringLiteral(" x = "), client);
+    xFrame->setObjectName(QStringLiteral("Frame1"));
+    xFrame->setFont(font);
+    core::place(xFrame, middleLeft, 4230, middleWidth, 720);
+    xBox = makeBox(xFrame, QStringLiteral("setx"), xLength, font);
+    core::place(xBox, 120, 285, middleWidth - 240, 360);
+    xBox->installEventFilter(this);
+    xBox->setAccessibleName(xFrame->title().trimmed());
+    connect(xBox, &QLineEdit::returnPressed, this, &GrapherWindow::calculate);
 
-    calc = button("calc", QStringLiteral("Calculate"), 5040);
-    connect(calc, &core::ClickLabel::clicked, this, &GrapherWindow::calculate);
+    calculateButton = button("calc", QStringLiteral("Calculate"), 5040);
+    connect(calculateButton, &core::ClickLabel::clicked, this, &GrapherWindow::calculate);
 
-    Label2 = core::makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Zoom"), middleLeft, 5595, 780,
-                             360, {font, std::nullopt, std::nullopt});
-    setdata = makeBox(client, QStringLiteral("setdata"), zoomLength, font);
-    core::place(setdata, middleLeft + 840, 5595, middleWidth - 840, 360);
-    setdata->installEventFilter(this);
-    setdata->setAccessibleName(Label2->text());
-    connect(setdata, &QLineEdit::textChanged, this, &GrapherWindow::zoomTextChanged);
+    zoomCaption = core::makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Zoom"), middleLeft, 5595,
+                                  780, 360, {font, std::nullopt, std::nullopt});
+    zoomBox = makeBox(client, QStringLiteral("setdata"), zoomLength, font);
+    core::place(zoomBox, middleLeft + 840, 5595, middleWidth - 840, 360);
+    zoomBox->installEventFilter(this);
+    zoomBox->setAccessibleName(zoomCaption->text());
+    connect(zoomBox, &QLineEdit::textChanged, this, &GrapherWindow::zoomTextChanged);
 }
 
 void GrapherWindow::createActions()

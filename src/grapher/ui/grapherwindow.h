@@ -35,7 +35,6 @@ public:
     // Operations of the window.
     void labelvready();         // the family's template into labelv
     void llabsready(int index); // 0: mode labels enabled; 1: f(x) selected and the labels disabled
-    void trigready();           // all four boxes with the captions A, ω, φ, M
     void loadcoordinates();     // plane from the zoom box read strictly, and the axes
     void scaleaxes();           // plane from the zoom box read leniently, and the axes
 
@@ -97,33 +96,34 @@ private:
 
     State state_;
 
-    QLabel* Label1 = nullptr;
-    QComboBox* combotype = nullptr;
-    QLabel* labelv = nullptr;
-    PlaneView* pic = nullptr;
-    std::array<core::ClickLabel*, modeCount> llabs{};
-    std::array<QLabel*, coefficientCount> lb{};
-    std::array<QLineEdit*, coefficientCount> tx{};
-    core::ClickLabel* prt = nullptr;
-    core::ClickLabel* rprt = nullptr;
-    core::ClickLabel* cleara = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* setx = nullptr;
-    core::ClickLabel* calc = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* setdata = nullptr;
-    QListWidget* lis = nullptr;
-    QLabel* pointerxy = nullptr;
+    // The controls; each comment gives the object name.
+    QLabel* familyCaption = nullptr;                             // Label1
+    QComboBox* familyList = nullptr;                             // combotype
+    QLabel* titleLabel = nullptr;                                // labelv
+    PlaneView* planeView = nullptr;                              // pic
+    std::array<core::ClickLabel*, modeCount> modeLabels{};       // llabs(i)
+    std::array<QLabel*, coefficientCount> coefficientCaptions{}; // lb(i)
+    std::array<QLineEdit*, coefficientCount> coefficientBoxes{}; // tx(i)
+    core::ClickLabel* printButton = nullptr;                     // prt
+    core::ClickLabel* rePrintButton = nullptr;                   // rprt
+    core::ClickLabel* clearButton = nullptr;                     // cleara
+    QGroupBox* xFrame = nullptr;                                 // Frame1
+    QLineEdit* xBox = nullptr;                                   // setx
+    core::ClickLabel* calculateButton = nullptr;                 // calc
+    QLabel* zoomCaption = nullptr;                               // Label2
+    QLineEdit* zoomBox = nullptr;                                // setdata
+    QListWidget* reportList = nullptr;                           // lis
+    QLabel* pointerLine = nullptr;                               // pointerxy
 
     QAction* printAction = nullptr;
     QAction* rePrintAction = nullptr;
     QAction* calculateAction = nullptr;
     QAction* clearAction = nullptr;
     QAction* aboutAction = nullptr;
-    QAction* showscale = nullptr;
-    QAction* showgrid = nullptr;
-    QAction* savegraph = nullptr;
-    QAction* printgraph = nullptr;
+    QAction* showScaleAction = nullptr;  // showscale
+    QAction* showGridAction = nullptr;   // showgrid
+    QAction* saveGraphAction = nullptr;  // savegraph
+    QAction* printGraphAction = nullptr; // printgraph
 };
 
 } // namespace grapher

@@ -25,18 +25,18 @@ void GrapherWindow::labelvready()
 
 void GrapherWindow::showTitle()
 {
-    labelv->setText(titleText(state_));
+    titleLabel->setText(titleText(state_));
 }
 
 void GrapherWindow::selectMode(Mode mode)
 {
-    state_.absmode = mode;
+    state_.mode = mode;
     for (int i = 0; i < modeCount; ++i) {
         if (Mode(i) == mode)
-            core::setBackground(llabs[size_t(i)], core::colours::paleBlue);
+            core::setBackground(modeLabels[size_t(i)], core::colours::paleBlue);
         else
-            core::setTransparent(llabs[size_t(i)]);
-        llabs[size_t(i)]->setChecked(Mode(i) == mode);
+            core::setTransparent(modeLabels[size_t(i)]);
+        modeLabels[size_t(i)]->setChecked(Mode(i) == mode);
     }
 }
 
@@ -44,32 +44,21 @@ void GrapherWindow::selectMode(Mode mode)
 void GrapherWindow::nameCoefficientBoxes()
 {
     for (int i = 0; i < coefficientCount; ++i)
-        tx[size_t(i)]->setAccessibleName(lb[size_t(i)]->text().trimmed());
+        coefficientBoxes[size_t(i)]->setAccessibleName(coefficientCaptions[size_t(i)]->text().trimmed());
 }
 
 void GrapherWindow::llabsready(int index)
 {
     if (index == 1)
         selectMode(Mode::plain);
-    for (core::ClickLabel* label : llabs)
+    for (core::ClickLabel* label : modeLabels)
         label->setEnabled(index == 0);
-}
-
-void GrapherWindow::trigready()
-{
-    const FamilyRow& periodic = rowOf(Family::sine);
-    for (int i = 0; i < coefficientCount; ++i) {
-        tx[size_t(i)]->show();
-        lb[size_t(i)]->show();
-        lb[size_t(i)]->setText(periodic.caption(i));
-    }
-    nameCoefficientBoxes();
 }
 
 void GrapherWindow::selectFamily(Family family)
 {
     const FamilyRow& row = rowOf(family);
-    combotype->setCurrentIndex(int(family));
+    familyList->setCurrentIndex(int(family));
     state_.family = family;
     state_.plotted = false;
     emptyBoxes();
@@ -80,7 +69,7 @@ void GrapherWindow::selectFamily(Family family)
 
 void GrapherWindow::emptyBoxes()
 {
-    for (QLineEdit* box : tx)
+    for (QLineEdit* box : coefficientBoxes)
         box->clear(); // each change puts the family's template back
 }
 
@@ -88,84 +77,85 @@ void GrapherWindow::showBoxes(const FamilyRow& row)
 {
     for (int i = 0; i < coefficientCount; ++i) {
         const bool shown = i < row.boxes();
-        tx[size_t(i)]->setVisible(shown);
-        lb[size_t(i)]->setVisible(shown);
+        coefficientBoxes[size_t(i)]->setVisible(shown);
+        coefficientCaptions[size_t(i)]->setVisible(shown);
         if (shown)
-            lb[size_t(i)]->setText(row.caption(i));
+            coefficientCaptions[size_t(i)]->setText(row.caption(i));
     }
     nameCoefficientBoxes();
 }
 
 BoxTexts GrapherWindow::boxTexts() const
 {
-    return {tx[0]->text(), tx[1]->text(), tx[2]->text(), tx[3]->text()};
+    return {coefficientBoxes[0]->text(), coefficientBoxes[1]->text(), coefficientBoxes[2]->text(),
+            coefficientBoxes[3]->text()};
 }
 
 void GrapherWindow::zoomTextChanged(const QString& text)
 {
     const QString kept = zoomBoxText(text);
     if (kept != text)
-        setdata->setText(kept);
+        zoomBox->setText(kept);
 }
 
 // ---- The plane --------------------------------------------------------------
 
 void GrapherWindow::loadcoordinates()
 {
-    if (const auto zoom = strictZoom(setdata->text()))
+    if (const auto zoom = strictZoom(zoomBox->text()))
         state_.zoom = *zoom;
-    pic->setZoom(state_.zoom);
-    pic->drawAxes();
+    planeView->setZoom(state_.zoom);
+    planeView->drawAxes();
 }
 
 void GrapherWindow::scaleaxes()
 {
-    if (const auto zoom = lenientZoom(setdata->text()))
+    if (const auto zoom = lenientZoom(zoomBox->text()))
         state_.zoom = *zoom;
-    pic->setZoom(state_.zoom);
-    pic->drawAxes();
+    planeView->setZoom(state_.zoom);
+    planeView->drawAxes();
 }
 
 // ---- Commands ---------------------------------------------------------------
 
 void GrapherWindow::print()
 {
-    const Printed printed = grapher::print(state_, boxTexts(), setdata->text());
+    const Printed printed = grapher::print(state_, boxTexts(), zoomBox->text());
     state_ = printed.state;
     // The plane takes the zoom and its axes are drawn over what is there.
-    pic->setZoom(state_.zoom);
-    pic->drawAxes();
-    pic->drawPoints(printed.points);
+    planeView->setZoom(state_.zoom);
+    planeView->drawAxes();
+    planeView->drawPoints(printed.points);
     appendLines(printed.lines);
     if (printed.plotted) {
-        pic->recordCurve(*state_.printed);
-        pic->setMarks(printed.marks);
+        planeView->recordCurve(*state_.printed);
+        planeView->setMarks(printed.marks);
     }
     if (printed.refused) {
-        pic->clearArea();
-        pic->drawAxes();
-        pic->setMarks({});
+        planeView->clearArea();
+        planeView->drawAxes();
+        planeView->setMarks({});
     }
     showTitle();
     if (printed.refused)
-        core::announce(this, labelv->text());
+        core::announce(this, titleLabel->text());
 }
 
 void GrapherWindow::appendLines(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    lis->addItems(lines);
-    lis->scrollToBottom();
+    reportList->addItems(lines);
+    reportList->scrollToBottom();
     core::announce(this, lines.join(QStringLiteral("\n")));
 }
 
 void GrapherWindow::rePrint()
 {
     state_.printed.reset();
-    pic->clearArea();
-    pic->setMarks({});
-    lis->clear();
+    planeView->clearArea();
+    planeView->setMarks({});
+    reportList->clear();
     scaleaxes();
     print();
 }
@@ -174,19 +164,19 @@ void GrapherWindow::clear()
 {
     state_.plotted = false;
     state_.printed.reset();
-    pic->clearArea();
-    pic->setMarks({});
+    planeView->clearArea();
+    planeView->setMarks({});
     emptyBoxes();
-    setx->clear();
+    xBox->clear();
     loadcoordinates();
     labelvready();
-    lis->clear();
+    reportList->clear();
 }
 
 void GrapherWindow::calculate()
 {
-    const Calculation result = grapher::calculate(state_.family, state_.absmode, boxTexts(), setx->text(),
-                                                  state_.coef, state_.plotted);
+    const Calculation result =
+        grapher::calculate(state_.family, state_.mode, boxTexts(), xBox->text(), state_.coef, state_.plotted);
     state_.coef = result.coef;
     if (result.line)
         appendLines({*result.line});

@@ -56,12 +56,12 @@ void GrapherWindow::setPrintDialogForTesting(PrintDialog dialog)
 
 void GrapherWindow::buildStatusLine()
 {
-    pointerxy = core::makeLabel(
+    pointerLine = core::makeLabel(
         centralWidget(), QStringLiteral("pointerxy"), QString(), 120, 6045, 6420, 300,
         {core::font(core::segoeSemibold, 9), std::nullopt, std::nullopt, Qt::AlignLeft | Qt::AlignVCenter});
-    pointerxy->setAccessibleName(QStringLiteral("Pointer"));
-    connect(pic, &PlaneView::pointerMoved, this, &GrapherWindow::pointerMoved);
-    connect(pic, &PlaneView::pointerLeft, this, &GrapherWindow::pointerLeft);
+    pointerLine->setAccessibleName(QStringLiteral("Pointer"));
+    connect(planeView, &PlaneView::pointerMoved, this, &GrapherWindow::pointerMoved);
+    connect(planeView, &PlaneView::pointerLeft, this, &GrapherWindow::pointerLeft);
 }
 
 void GrapherWindow::createGraphMenu()
@@ -69,58 +69,59 @@ void GrapherWindow::createGraphMenu()
     const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
         return core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
     };
-    showscale = action("showscale", QStringLiteral("Show &scale"), QKeySequence());
-    showgrid = action("showgrid", QStringLiteral("Show &grid"), QKeySequence());
-    savegraph = action("savegraph", QStringLiteral("&Save graph as…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    printgraph =
+    showScaleAction = action("showscale", QStringLiteral("Show &scale"), QKeySequence());
+    showGridAction = action("showgrid", QStringLiteral("Show &grid"), QKeySequence());
+    saveGraphAction =
+        action("savegraph", QStringLiteral("&Save graph as…"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    printGraphAction =
         action("printgraph", QStringLiteral("&Print…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    showscale->setCheckable(true);
-    showgrid->setCheckable(true);
-    showscale->setChecked(rememberedLayers().scale);
-    showgrid->setChecked(rememberedLayers().grid);
-    pic->setScaleShown(rememberedLayers().scale);
-    pic->setGridShown(rememberedLayers().grid);
+    showScaleAction->setCheckable(true);
+    showGridAction->setCheckable(true);
+    showScaleAction->setChecked(rememberedLayers().scale);
+    showGridAction->setChecked(rememberedLayers().grid);
+    planeView->setScaleShown(rememberedLayers().scale);
+    planeView->setGridShown(rememberedLayers().grid);
 
-    connect(showscale, &QAction::toggled, this, [this](bool shown) {
+    connect(showScaleAction, &QAction::toggled, this, [this](bool shown) {
         rememberedLayers().scale = shown;
-        pic->setScaleShown(shown);
+        planeView->setScaleShown(shown);
     });
-    connect(showgrid, &QAction::toggled, this, [this](bool shown) {
+    connect(showGridAction, &QAction::toggled, this, [this](bool shown) {
         rememberedLayers().grid = shown;
-        pic->setGridShown(shown);
+        planeView->setGridShown(shown);
     });
-    connect(savegraph, &QAction::triggered, this, &GrapherWindow::saveGraph);
-    connect(printgraph, &QAction::triggered, this, &GrapherWindow::printGraph);
+    connect(saveGraphAction, &QAction::triggered, this, &GrapherWindow::saveGraph);
+    connect(printGraphAction, &QAction::triggered, this, &GrapherWindow::printGraph);
 
     // Between Edit and Help.
     auto* graph = new QMenu(QStringLiteral("Graph(&G)"), menuBar());
     graph->setObjectName(QStringLiteral("graph"));
-    graph->addAction(showscale);
-    graph->addAction(showgrid);
+    graph->addAction(showScaleAction);
+    graph->addAction(showGridAction);
     graph->addSeparator();
-    graph->addAction(savegraph);
-    graph->addAction(printgraph);
+    graph->addAction(saveGraphAction);
+    graph->addAction(printGraphAction);
     const auto* help = menuBar()->findChild<QMenu*>(QStringLiteral("help"));
     menuBar()->insertMenu(help ? help->menuAction() : nullptr, graph);
 }
 
 void GrapherWindow::pointerMoved(QPointF position)
 {
-    if (const auto mark = pic->markAt(position)) {
-        pointerxy->setText(pointText(*mark));
-        pic->setPointerMarker(std::nullopt);
+    if (const auto mark = planeView->markAt(position)) {
+        pointerLine->setText(pointText(*mark));
+        planeView->setPointerMarker(std::nullopt);
         return;
     }
-    const GraphPoint at = pic->planePoint(position);
-    const PointerReadout readout = readPointer(at.x, at.y, pic->unitsPerPixel(), state_.printed);
-    pointerxy->setText(readout.text);
-    pic->setPointerMarker(readout.onCurve);
+    const GraphPoint at = planeView->planePoint(position);
+    const PointerReadout readout = readPointer(at.x, at.y, planeView->unitsPerPixel(), state_.printed);
+    pointerLine->setText(readout.text);
+    planeView->setPointerMarker(readout.onCurve);
 }
 
 void GrapherWindow::pointerLeft()
 {
-    pointerxy->clear();
-    pic->setPointerMarker(std::nullopt);
+    pointerLine->clear();
+    planeView->setPointerMarker(std::nullopt);
 }
 
 std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
@@ -128,23 +129,23 @@ std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QRectF area(QPointF(0, 0), QSizeF(pic->size()));
+    const QRectF area(QPointF(0, 0), QSizeF(planeView->size()));
     if (isSvg(path)) {
         QSvgGenerator drawing;
         drawing.setOutputDevice(&buffer);
-        drawing.setSize(pic->size());
+        drawing.setSize(planeView->size());
         drawing.setViewBox(area);
         drawing.setTitle(windowTitle());
-        drawing.setDescription(lis->count() > 0 ? lis->item(0)->text() : QString());
+        drawing.setDescription(reportList->count() > 0 ? reportList->item(0)->text() : QString());
         QPainter painter(&drawing);
-        pic->paintPlane(painter, area, PlaneView::Curves::lines);
+        planeView->paintPlane(painter, area, PlaneView::Curves::lines);
     } else {
         // At the screen's pixel ratio, as the lasting picture is held.
-        QImage image(pic->picture().size(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(qreal(image.width()) / qMax(1, pic->width()));
+        QImage image(planeView->picture().size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(qreal(image.width()) / qMax(1, planeView->width()));
         {
             QPainter painter(&image);
-            pic->paintPlane(painter, area, PlaneView::Curves::picture);
+            planeView->paintPlane(painter, area, PlaneView::Curves::picture);
         }
         if (!image.save(&buffer, "PNG"))
             return QStringLiteral("cannot write PNG");
@@ -166,9 +167,9 @@ void GrapherWindow::saveGraph()
         path += QStringLiteral(".png");
     const QString name = QFileInfo(path).fileName();
     if (const auto failure = writeGraph(path))
-        pointerxy->setText(QStringLiteral("Could not save the graph as %1: %2").arg(name, *failure));
+        pointerLine->setText(QStringLiteral("Could not save the graph as %1: %2").arg(name, *failure));
     else
-        pointerxy->setText(QStringLiteral("Graph saved as %1").arg(name));
+        pointerLine->setText(QStringLiteral("Graph saved as %1").arg(name));
 }
 
 bool GrapherWindow::printGraphOn(QPrinter& printer) const
@@ -178,7 +179,7 @@ bool GrapherWindow::printGraphOn(QPrinter& printer) const
         return false;
     const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
     // The plane across the page's width, at most 60 % of its height.
-    const QSizeF planeSize(pic->size());
+    const QSizeF planeSize(planeView->size());
     double width = page.width();
     double height = width * planeSize.height() / planeSize.width();
     if (height > page.height() * 0.6) {
@@ -186,7 +187,7 @@ bool GrapherWindow::printGraphOn(QPrinter& printer) const
         width = height * planeSize.width() / planeSize.height();
     }
     const QRectF plane(page.left() + (page.width() - width) / 2, page.top(), width, height);
-    pic->paintPlane(painter, plane, PlaneView::Curves::lines);
+    planeView->paintPlane(painter, plane, PlaneView::Curves::lines);
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plane);
@@ -194,10 +195,10 @@ bool GrapherWindow::printGraphOn(QPrinter& printer) const
     // The report beneath, smaller when it would not fit; what still does not
     // fit on the page is left out.
     QStringList lines;
-    for (int i = 0; i < lis->count(); ++i)
-        lines << lis->item(i)->text();
+    for (int i = 0; i < reportList->count(); ++i)
+        lines << reportList->item(i)->text();
     const double top = plane.bottom() + page.height() * 0.03;
-    QFont font = lis->font();
+    QFont font = reportList->font();
     font.setPointSizeF(10);
     while (font.pointSizeF() > 6 &&
            QFontMetricsF(font, &printer).lineSpacing() * lines.size() > page.bottom() - top)
@@ -236,7 +237,7 @@ void GrapherWindow::printGraph()
     if (!accepted)
         return; // cancelled: nothing is printed
     if (!printGraphOn(printer))
-        pointerxy->setText(QStringLiteral("Could not print the graph"));
+        pointerLine->setText(QStringLiteral("Could not print the graph"));
 }
 
 } // namespace grapher

@@ -229,23 +229,23 @@ void GrapherWindowTest::familySelection()
 void GrapherWindowTest::modeLockedForCubicAndPeriodicFamilies()
 {
     QTest::mouseClick(llabs(1), Qt::LeftButton);
-    QCOMPARE(window_->state().absmode, grapher::Mode::absoluteValue);
+    QCOMPARE(window_->state().mode, grapher::Mode::absoluteValue);
     QVERIFY(highlighted(1));
     QVERIFY(!highlighted(0));
 
     chooseFamily(2);
-    QCOMPARE(window_->state().absmode, grapher::Mode::plain);
+    QCOMPARE(window_->state().mode, grapher::Mode::plain);
     QVERIFY(highlighted(0));
     QVERIFY(!highlighted(1));
     for (int i = 0; i < 3; ++i)
         QVERIFY(!llabs(i)->isEnabled());
     QTest::mouseClick(llabs(2), Qt::LeftButton); // a disabled label ignores the click
-    QCOMPARE(window_->state().absmode, grapher::Mode::plain);
+    QCOMPARE(window_->state().mode, grapher::Mode::plain);
 
     chooseFamily(1);
     for (int i = 0; i < 3; ++i)
         QVERIFY(llabs(i)->isEnabled());
-    QCOMPARE(window_->state().absmode, grapher::Mode::plain);
+    QCOMPARE(window_->state().mode, grapher::Mode::plain);
     QVERIFY(highlighted(0));
 }
 
@@ -254,7 +254,7 @@ void GrapherWindowTest::modeKeptBetweenFamiliesWithAllModes()
     chooseFamily(7);
     QTest::mouseClick(llabs(2), Qt::LeftButton);
     chooseFamily(0);
-    QCOMPARE(window_->state().absmode, grapher::Mode::ofAbsolute);
+    QCOMPARE(window_->state().mode, grapher::Mode::ofAbsolute);
     QVERIFY(highlighted(2));
     QVERIFY(!highlighted(0));
     QVERIFY(!highlighted(1));
@@ -485,7 +485,7 @@ void GrapherWindowTest::clearKeepsFamilyAndZoom()
     QCOMPARE(lis()->count(), 0);
     QVERIFY(!window_->state().plotted);
     QCOMPARE(window_->state().family, grapher::Family::quadratic);
-    QCOMPARE(window_->state().absmode, grapher::Mode::ofAbsolute);
+    QCOMPARE(window_->state().mode, grapher::Mode::ofAbsolute);
     QCOMPARE(box(QStringLiteral("setdata"))->text(), QStringLiteral("4"));
     QCOMPARE(window_->state().zoom, 4.0); // re-scaled to the zoom text
     QCOMPARE(labelv(), grapher::catalogue()[1].formula);
