@@ -36,6 +36,7 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
       cdl(std::make_unique<core::FileDialog>(this))
 {
     setObjectName(QStringLiteral("mdifrmtextboard"));
+    connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &TextBoardFrame::closed);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Torvane 文本编辑器"));
 
@@ -458,8 +459,6 @@ void TextBoardFrame::closeEvent(QCloseEvent* event)
     for (TextDocument* document : documents())
         forgetCopy(document);
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        Q_EMIT closed();
 }
 
 TextDocument* TextBoardFrame::activeDocument() const

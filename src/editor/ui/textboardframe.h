@@ -114,10 +114,14 @@ public:
     QString note() const;
 
 Q_SIGNALS:
+    // The frame really closes (not when the user keeps it open for a document
+    // not yet saved).
     void closed();
     void aboutRequested();
 
 protected:
+    // Asks about each document not yet saved first; an answer may keep the
+    // frame open.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Files dropped on the frame or on a document open as documents.

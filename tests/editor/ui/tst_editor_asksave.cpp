@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -175,6 +176,7 @@ void AskSaveTest::everyWayOfClosingAsks()
     TextDocument* document = editedFile("a.txt", "text");
     QVERIFY(document);
     QPointer<TextDocument> watched(document);
+    QSignalSpy frameClosed(frame_.data(), &TextBoardFrame::closed);
 
     boxes_->queue(answer);
     if (how == QLatin1String("window"))
@@ -194,6 +196,8 @@ void AskSaveTest::everyWayOfClosingAsks()
         QTRY_VERIFY(!watched);
         QCOMPARE(bool(frame_), how != QLatin1String("quit"));
     }
+    // The frame says it closed only when it really did.
+    QCOMPARE(frameClosed.size(), how == QLatin1String("quit") && !kept ? 1 : 0);
     QCOMPARE(readBytes(file("a.txt")),
              answer == QLatin1String("asksave_save") ? QByteArray("new text") : QByteArray("text"));
 }
