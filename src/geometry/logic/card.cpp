@@ -18,7 +18,7 @@ std::optional<Kind> determinedKind(const Selection& selection, const QString& ca
 {
     if (caption.isEmpty())
         return std::nullopt;
-    for (const KindRow& kind : catalogue()[std::size_t(placeOf(kindOf(selection)).family)].kinds)
+    for (const KindRow& kind : familyRow(selection).kinds)
         if (kind.determinedAs == caption)
             return kind.id;
     return std::nullopt;
@@ -38,7 +38,7 @@ Card buildCard(const CardInput& input)
 
     // The rhombus by side and height without a height: only the side and the
     // perimeter go on the card.
-    const bool rhombusBySideOnly = methodOf(selection) == Method::RhombusBySideAndHeight && !(values[1] > 0);
+    const bool rhombusBySideOnly = selection.method == Method::RhombusBySideAndHeight && !(values[1] > 0);
     if (rhombusBySideOnly) {
         labels.inputs = labels.inputs.mid(0, 1);
         std::erase_if(labels.results,

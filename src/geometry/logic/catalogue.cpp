@@ -70,49 +70,91 @@ KindPlace placeOf(Kind kind)
     return places[std::size_t(kind)];
 }
 
-Kind kindOf(const Selection& selection)
-{
-    return kindRow(selection).id;
-}
-
 const KindRow& kindRow(Kind kind)
 {
     const KindPlace place = placeOf(kind);
     return catalogue()[std::size_t(place.family)].kinds[std::size_t(place.kind)];
 }
 
-bool validSelection(const Selection& selection)
+namespace {
+
+// Every method's place in the lists, found in the catalogue once.
+const std::vector<SelectionPlace>& methodPlaces()
 {
-    if (selection.family < 0 || selection.family >= familyCount)
-        return false;
-    const auto& kinds = catalogue()[std::size_t(selection.family)].kinds;
-    if (selection.kind < 0 || selection.kind >= int(kinds.size()))
-        return false;
-    const auto& methods = kinds[std::size_t(selection.kind)].methods;
-    return selection.method >= 0 && selection.method < int(methods.size());
+    static const std::vector<SelectionPlace> places = [] {
+        std::vector<SelectionPlace> found;
+        for (int f = 0; f < familyCount; ++f) {
+            const auto& kinds = catalogue()[std::size_t(f)].kinds;
+            for (int k = 0; k < int(kinds.size()); ++k) {
+                const auto& methods = kinds[std::size_t(k)].methods;
+                for (int m = 0; m < int(methods.size()); ++m) {
+                    const auto id = std::size_t(methods[std::size_t(m)].id);
+                    if (found.size() <= id)
+                        found.resize(id + 1);
+                    found[id] = {f, k, m};
+                }
+            }
+        }
+        return found;
+    }();
+    return places;
 }
 
-// Out-of-range indexes fall back to the first entry, so a caller never reads
-// past a table.
+const MethodRow& rowAt(const SelectionPlace& place)
+{
+    return catalogue()[std::size_t(place.family)]
+        .kinds[std::size_t(place.kind)]
+        .methods[std::size_t(place.method)];
+}
+
+} // namespace
+
+Selection selectionOf(Method method)
+{
+    const SelectionPlace place = methodPlaces()[std::size_t(method)];
+    return {catalogue()[std::size_t(place.family)].kinds[std::size_t(place.kind)].id, method};
+}
+
+SelectionPlace placeOf(const Selection& selection)
+{
+    if (validSelection(selection))
+        return methodPlaces()[std::size_t(selection.method)];
+    const KindPlace kind = placeOf(selection.kind);
+    return {kind.family, kind.kind, 0};
+}
+
+Selection selectionAt(int family, int kind, int method)
+{
+    const FamilyRow& familyRow = catalogue()[std::size_t(family >= 0 && family < familyCount ? family : 0)];
+    const KindRow& kindRow =
+        familyRow.kinds[std::size_t(kind >= 0 && kind < int(familyRow.kinds.size()) ? kind : 0)];
+    const MethodRow& methodRow =
+        kindRow.methods[std::size_t(method >= 0 && method < int(kindRow.methods.size()) ? method : 0)];
+    return {kindRow.id, methodRow.id};
+}
+
+bool validSelection(const Selection& selection)
+{
+    const auto method = std::size_t(selection.method);
+    if (std::size_t(selection.kind) >= std::size_t(kindCount) || method >= methodPlaces().size())
+        return false;
+    const SelectionPlace place = methodPlaces()[method];
+    return catalogue()[std::size_t(place.family)].kinds[std::size_t(place.kind)].id == selection.kind;
+}
+
 const KindRow& kindRow(const Selection& selection)
 {
-    const FamilyRow& family = catalogue()[std::size_t(
-        selection.family >= 0 && selection.family < familyCount ? selection.family : 0)];
-    const int kind = selection.kind >= 0 && selection.kind < int(family.kinds.size()) ? selection.kind : 0;
-    return family.kinds[std::size_t(kind)];
+    return kindRow(selection.kind);
+}
+
+const FamilyRow& familyRow(const Selection& selection)
+{
+    return catalogue()[std::size_t(placeOf(selection.kind).family)];
 }
 
 const MethodRow& methodRow(const Selection& selection)
 {
-    const KindRow& kind = kindRow(selection);
-    const int method =
-        selection.method >= 0 && selection.method < int(kind.methods.size()) ? selection.method : 0;
-    return kind.methods[std::size_t(method)];
-}
-
-Method methodOf(const Selection& selection)
-{
-    return methodRow(selection).id;
+    return rowAt(placeOf(selection));
 }
 
 QString kindTitle(const Selection& selection)
@@ -122,7 +164,7 @@ QString kindTitle(const Selection& selection)
 
 QString picturePath(int family, int kind)
 {
-    return QStringLiteral("\\Data\\Image\\Shape\\") + kindRow(Selection{family, kind, 0}).picture;
+    return picturePath(selectionAt(family, kind).kind);
 }
 
 QString picturePath(Kind kind)

@@ -176,12 +176,16 @@ struct KindRow {
     std::vector<MethodRow> methods;
 };
 
+// The slot the keypad writes to: the active one, or always the first.
+enum class KeypadTarget { ActiveSlot, FirstSlot };
+
 struct FamilyRow {
     QString launcher;        // objectName of the launcher label
     QString launcherCaption; // caption as stored
     QString group;           // "Plane Geometry" / "Solid Geometry"
     QString familyList;      // objectName of the family list
     bool familyListHandlesSelection;
+    KeypadTarget keypad;
     std::vector<KindRow> kinds;
 };
 
@@ -193,15 +197,6 @@ namespace family {
 inline constexpr int Triangle = 0, Quadrilateral = 1, Circle = 2, Cuboid = 3, CircularCylinder = 4,
                      CircularCone = 5, FrustumOfACone = 6, Sphere = 7;
 }
-
-// The current selection: family index, entry of its family list (the kind)
-// and entry of the kind's method list (the method).
-struct Selection {
-    int family = 0;
-    int kind = 0;
-    int method = 0;
-    friend bool operator==(const Selection&, const Selection&) = default;
-};
 
 // The fifteen kinds by name, in catalogue order.
 enum class Kind {
@@ -223,21 +218,40 @@ enum class Kind {
 };
 inline constexpr int kindCount = 15;
 
+// The current selection: a kind and one of its methods.
+struct Selection {
+    Kind kind = Kind::Triangle;
+    Method method = Method::TriangleBySides;
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
+// A method with its kind.
+Selection selectionOf(Method method);
+
 // A kind's place: its family and its entry in the family list.
 struct KindPlace {
     int family;
     int kind;
 };
 KindPlace placeOf(Kind kind);
-// The kind a selection shows (an out-of-range selection counts as its first entries).
-Kind kindOf(const Selection& selection);
 const KindRow& kindRow(Kind kind);
 
-// Whether the selection names a family, kind and method of the catalogue.
+// A selection's place in the lists: its family, the entry of the family list
+// and the entry of the kind's method list.
+struct SelectionPlace {
+    int family;
+    int kind;
+    int method;
+};
+SelectionPlace placeOf(const Selection& selection);
+// The selection at those entries (an entry out of range counts as the first).
+Selection selectionAt(int family, int kind, int method = 0);
+
+// Whether the selection's method is one of its kind's.
 bool validSelection(const Selection& selection);
 const KindRow& kindRow(const Selection& selection);
+const FamilyRow& familyRow(const Selection& selection);
+// The selection's method row (its kind's first when the method is not the kind's).
 const MethodRow& methodRow(const Selection& selection);
-Method methodOf(const Selection& selection);
 // The kind's title, which selection, invalidation and clear show.
 QString kindTitle(const Selection& selection);
 // Path relative to the program folder of the kind's figure picture.

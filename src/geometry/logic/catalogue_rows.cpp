@@ -65,6 +65,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Plane Geometry",
          "combotriangle",
          true,
+         KeypadTarget::ActiveSlot,
          {
              {Kind::Triangle,
               rules::triangle,
@@ -170,6 +171,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Plane Geometry",
          "comboquadrilateral",
          true,
+         KeypadTarget::ActiveSlot,
          {
              {Kind::Rectangle,
               rules::rectangle,
@@ -298,6 +300,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Plane Geometry",
          "combocircle",
          true,
+         KeypadTarget::FirstSlot,
          {
              {Kind::Circle,
               rules::circle,
@@ -350,6 +353,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Solid Geometry",
          "combocuboid",
          true,
+         KeypadTarget::ActiveSlot,
          {
              {Kind::Cuboid,
               rules::cuboid,
@@ -395,6 +399,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Solid Geometry",
          "combocircularcylinder",
          false,
+         KeypadTarget::ActiveSlot,
          {
              {Kind::CircularCylinder,
               rules::circularCylinder,
@@ -427,6 +432,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Solid Geometry",
          "combocircularcone",
          false,
+         KeypadTarget::ActiveSlot,
          {
              {Kind::CircularCone,
               rules::circularCone,
@@ -482,6 +488,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Solid Geometry",
          "combofrustumofacone",
          false,
+         KeypadTarget::ActiveSlot,
          {
              {Kind::FrustumOfACone,
               rules::frustumOfACone,
@@ -516,6 +523,7 @@ std::array<FamilyRow, familyCount> buildCatalogue()
          "Solid Geometry",
          "comboglobe",
          false,
+         KeypadTarget::FirstSlot,
          {
              {Kind::Sphere,
               rules::sphere,

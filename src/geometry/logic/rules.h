@@ -42,7 +42,7 @@ inline Num cube(Num x)
 class RuleRun {
 public:
     RuleRun(const Selection& selection, const std::array<double, 4>& values)
-        : method(methodOf(selection)), x1(values[0]), x2(values[1]), x3(values[2]), x4(values[3])
+        : method(selection.method), x1(values[0]), x2(values[1]), x3(values[2]), x4(values[3])
     {
     }
 

@@ -36,8 +36,7 @@ std::vector<int> sqrLinkedSlots(const Selection& selection, int slot)
 
 int keypadTarget(const Selection& selection, int activeSlot)
 {
-    const bool firstSlotOnly = selection.family == family::Circle || selection.family == family::Sphere;
-    return firstSlotOnly ? 0 : activeSlot;
+    return familyRow(selection).keypad == KeypadTarget::FirstSlot ? 0 : activeSlot;
 }
 
 EditCaptions editCaptions(int slot)

@@ -11,8 +11,8 @@ std::vector<int> textLinkedSlots(const Selection& selection, int slot);
 // Slots (0-based) whose Sqr(x) flag toggles with slot `slot`.
 std::vector<int> sqrLinkedSlots(const Selection& selection, int slot);
 
-// The slot the keypad writes to: the active slot, or slot 0 while the Circle
-// family or the Sphere is selected.
+// The slot the keypad writes to: the active slot, or slot 0 where the
+// selection's family row says so.
 int keypadTarget(const Selection& selection, int activeSlot);
 
 // The Edit menu captions for the active slot (0-based): cut, copy, paste, delete.

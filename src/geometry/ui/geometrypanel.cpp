@@ -45,7 +45,7 @@ void GeometryPanel::load()
         c_->Text[size_t(i)]->setReadOnly(false);
     }
     // First kind and method of the Triangle family.
-    c_->state.select(Selection{family::Triangle, 0, 0});
+    c_->state.select(selectionAt(family::Triangle, 0));
     highlightFamily(family::Triangle);
     showFamilyList(family::Triangle);
     selectKind(0);

@@ -33,7 +33,7 @@ void GeometryPanel::clearCommand()
 void GeometryPanel::determinationSwitch()
 {
     const auto choice = geometry::determinationSwitch(c_->state.field(Field::labeldetermine));
-    if (choice && choice->family == c_->state.selection().family)
+    if (choice && choice->family == placeOf(c_->state.selection()).family)
         selectKind(choice->kind);
 }
 

@@ -63,7 +63,7 @@ void GeometryPanel::selectFamily(int familyIndex)
 
 void GeometryPanel::selectKind(int kind)
 {
-    const int familyIndex = selection().family;
+    const int familyIndex = placeOf(selection()).family;
     QComboBox* list = c_->familyLists[size_t(familyIndex)];
     if (kind < 0 || kind >= list->count())
         return;
@@ -74,12 +74,12 @@ void GeometryPanel::selectKind(int kind)
 
 void GeometryPanel::selectMethod(int method)
 {
-    const Selection current = selection();
+    const SelectionPlace current = placeOf(selection());
     QComboBox* list = methodListOf(current.family, current.kind);
     if (!list || method < 0 || method >= list->count())
         return;
     setIndexQuietly(list, method);
-    if (kindRow(current).methodListHandlesSelection)
+    if (kindRow(selection()).methodListHandlesSelection)
         applyMethod(method);
 }
 
@@ -112,15 +112,16 @@ void GeometryPanel::runListHandling(QComboBox* list, int index)
 {
     if (index < 0)
         return;
-    const Selection current = selection();
+    const SelectionPlace current = placeOf(selection());
+    const KindRow& kind = kindRow(selection());
     const FamilyRow& familyRow = catalogue()[size_t(current.family)];
     if (list == c_->familyLists[size_t(current.family)]) {
         if (familyRow.familyListHandlesSelection && index < int(familyRow.kinds.size()))
             applyKind(index);
         return;
     }
-    if (list == methodListOf(current.family, current.kind) && kindRow(current).methodListHandlesSelection &&
-        index < int(kindRow(current).methods.size()))
+    if (list == methodListOf(current.family, current.kind) && kind.methodListHandlesSelection &&
+        index < int(kind.methods.size()))
         applyMethod(index);
 }
 
@@ -132,7 +133,7 @@ void GeometryPanel::applyFamily(int familyIndex)
     showPicture(familyIndex, 0);
     showFamilyList(familyIndex);
     showMethodList(familyIndex, 0);
-    const Selection first{familyIndex, 0, 0};
+    const Selection first = selectionAt(familyIndex, 0);
     applyRow(methodRow(first), false);
     c_->state.select(first);
     rptt();
@@ -142,10 +143,11 @@ void GeometryPanel::applyFamily(int familyIndex)
 
 void GeometryPanel::applyKind(int kind)
 {
-    const Selection first{selection().family, kind, 0};
-    showPicture(first.family, kind);
+    const int familyIndex = placeOf(selection()).family;
+    const Selection first = selectionAt(familyIndex, kind);
+    showPicture(familyIndex, kind);
     c_->state.select(first);
-    showMethodList(first.family, kind);
+    showMethodList(familyIndex, kind);
     applyRow(methodRow(first), false);
     rptt();
     c_->state.resetFields();
@@ -155,8 +157,8 @@ void GeometryPanel::applyKind(int kind)
 
 void GeometryPanel::applyMethod(int method)
 {
-    Selection chosen = selection();
-    chosen.method = method;
+    const SelectionPlace current = placeOf(selection());
+    const Selection chosen = selectionAt(current.family, current.kind, method);
     applyRow(methodRow(chosen), true);
     c_->state.select(chosen);
     rptt();

@@ -171,7 +171,7 @@ void walkResultCards(Walk& walk)
         for (int k = 0; k < int(kinds.size()); ++k) {
             for (int m = 0; m < int(kinds[size_t(k)].methods.size()); ++m) {
                 geometry::CardInput input;
-                input.selection = {f, k, m};
+                input.selection = geometry::selectionAt(f, k, m);
                 for (geometry::SlotInput& slot : input.slotInputs)
                     slot.text = QStringLiteral("3");
                 for (const geometry::FieldInfo& info : geometry::fieldTable())

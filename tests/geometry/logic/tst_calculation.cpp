@@ -281,7 +281,7 @@ void TestCalculation::figures()
     QFETCH(QStringList, results);
     QFETCH(QStringList, slotsAfter);
 
-    const Selection selection{family, kind, method};
+    const Selection selection = selectionAt(family, kind, method);
     const SlotInputs inputs = inputsFrom(slotTexts);
     PanelState window(selection, inputs);
     window.calculate();
@@ -300,7 +300,7 @@ void TestCalculation::figures()
 // the hypotenuse of the first run stays, as no slot changed in between.
 void TestCalculation::rightTriangleSecondRunCompletes()
 {
-    const Selection selection{family::Triangle, 1, 0};
+    const Selection selection = selectionOf(Method::RightTriangleBySides);
     PanelState window(selection, inputsFrom({"3", "4", ""}));
     window.calculate();
     QCOMPARE(window.title(), QStringLiteral("Not a Triangle"));
@@ -334,11 +334,11 @@ void TestCalculation::badInputNeverShowsInfinityOrNotANumber()
                                         "Cube",          "Determine*"};
     for (int f = 0; f < familyCount; ++f) {
         for (int k = 0; k < int(catalogue()[std::size_t(f)].kinds.size()); ++k) {
-            for (int m = 0; m < int(kindRow({f, k, 0}).methods.size()); ++m) {
+            for (int m = 0; m < int(kindRow(selectionAt(f, k)).methods.size()); ++m) {
                 for (const QStringList& texts :
                      {QStringList{text, text, text, text}, QStringList{text, "3", "4", "5"},
                       QStringList{"1", text, "2", text}}) {
-                    const auto effects = calculate({f, k, m}, inputsFrom(texts));
+                    const auto effects = calculate(selectionAt(f, k, m), inputsFrom(texts));
                     for (const Effect& effect : effects) {
                         const QByteArray where = QStringLiteral("%1/%2/%3 %4: %5")
                                                      .arg(f)
@@ -348,7 +348,8 @@ void TestCalculation::badInputNeverShowsInfinityOrNotANumber()
                                                      .toUtf8();
                         switch (effect.kind) {
                         case Effect::Kind::SetTitle:
-                            QVERIFY2(effect.text == kindTitle({f, k, m}) || effect.text.startsWith("Not a "),
+                            QVERIFY2(effect.text == kindTitle(selectionAt(f, k, m)) ||
+                                         effect.text.startsWith("Not a "),
                                      where.constData());
                             break;
                         case Effect::Kind::SetField:

@@ -7,7 +7,9 @@
 using geometry::Card;
 using geometry::CardInput;
 using geometry::Field;
+using geometry::Method;
 using geometry::Selection;
+using geometry::selectionOf;
 
 Q_DECLARE_METATYPE(Selection)
 
@@ -71,175 +73,175 @@ void CardTest::build_data()
     // clang-format off
     // Triangle family.
     QTest::newRow("triangle determined right")
-        << Selection{0, 0, 0} << QStringList{"3", "4", "5"} << "RightTriangle" << "Triangle"
+        << selectionOf(Method::TriangleBySides) << QStringList{"3", "4", "5"} << "RightTriangle" << "Triangle"
         << shape("Triangle-RightTriangle.jpg") << QStringList{"Side a=3", "Side b=4", "Side c=5"}
         << areaAndPerimeter + QStringList{"Determine: RightTriangle"} << 4620 << 4250;
     QTest::newRow("triangle determined equilateral")
-        << Selection{0, 0, 0} << QStringList{"2", "2", "2"} << "EquilateralTriangle" << "Triangle"
+        << selectionOf(Method::TriangleBySides) << QStringList{"2", "2", "2"} << "EquilateralTriangle" << "Triangle"
         << shape("Triangle-EquilateralTriangle.jpg") << QStringList{"Side a=2", "Side b=2", "Side c=2"}
         << areaAndPerimeter + QStringList{"Determine: EquilateralTriangle"} << 4620 << 4250;
     QTest::newRow("triangle without determination")
-        << Selection{0, 0, 0} << QStringList{"4", "5", "6"} << "Determine*" << "Triangle"
+        << selectionOf(Method::TriangleBySides) << QStringList{"4", "5", "6"} << "Determine*" << "Triangle"
         << shape("Triangle-Triangle.jpg") << QStringList{"Side a=4", "Side b=5", "Side c=6"} << areaAndPerimeter
         << 4170 << 3800;
     QTest::newRow("triangle by angle ignores the determination")
-        << Selection{0, 0, 1} << QStringList{"30", "4", "5"} << "RightTriangle" << "Triangle"
+        << selectionOf(Method::TriangleByAngleA) << QStringList{"30", "4", "5"} << "RightTriangle" << "Triangle"
         << shape("Triangle-Triangle.jpg") << QStringList{"A=30", "Side b=4", "Side c=5"} << areaAndPerimeter
         << 4170 << 3800;
-    QTest::newRow("triangle by angle B") << Selection{0, 0, 2} << QStringList{"3", "60", "5"} << "" << "Triangle"
+    QTest::newRow("triangle by angle B") << selectionOf(Method::TriangleByAngleB) << QStringList{"3", "60", "5"} << "" << "Triangle"
                                          << shape("Triangle-Triangle.jpg")
                                          << QStringList{"Side a=3", "B=60", "Side c=5"} << areaAndPerimeter << 4170
                                          << 3800;
-    QTest::newRow("triangle by angle C") << Selection{0, 0, 3} << QStringList{"3", "4", "90"} << "" << "Triangle"
+    QTest::newRow("triangle by angle C") << selectionOf(Method::TriangleByAngleC) << QStringList{"3", "4", "90"} << "" << "Triangle"
                                          << shape("Triangle-Triangle.jpg")
                                          << QStringList{"Side a=3", "Side b=4", "C=90"} << areaAndPerimeter << 4170
                                          << 3800;
     QTest::newRow("right triangle by side and angle")
-        << Selection{0, 1, 1} << QStringList{"3", "30"} << "" << "RightTriangle"
+        << selectionOf(Method::RightTriangleBySideAndAngle) << QStringList{"3", "30"} << "" << "RightTriangle"
         << shape("Triangle-RightTriangle.jpg") << QStringList{"Side a=3", "A=30"} << areaAndPerimeter << 4170
         << 3800;
     QTest::newRow("equilateral by inner radius")
-        << Selection{0, 2, 1} << QStringList{"1"} << "" << "EquilateralTriangle"
+        << selectionOf(Method::EquilateralTriangleByInscribedRadius) << QStringList{"1"} << "" << "EquilateralTriangle"
         << shape("Triangle-EquilateralTriangle.jpg") << QStringList{"Side r=1"} << areaAndPerimeter << 4170 << 3800;
     QTest::newRow("equilateral by outer radius")
-        << Selection{0, 2, 2} << QStringList{"2"} << "" << "EquilateralTriangle"
+        << selectionOf(Method::EquilateralTriangleByCircumscribedRadius) << QStringList{"2"} << "" << "EquilateralTriangle"
         << shape("Triangle-EquilateralTriangle.jpg") << QStringList{"Side R=2"} << areaAndPerimeter << 4170 << 3800;
 
     // Quadrilateral family.
     QTest::newRow("rectangle determined square")
-        << Selection{1, 0, 0} << QStringList{"2", "2", "2", "2"} << "Square" << "Rectangle"
+        << selectionOf(Method::RectangleBySides) << QStringList{"2", "2", "2", "2"} << "Square" << "Rectangle"
         << shape("Quadrilateral-Square.jpg") << QStringList{"Side a=2", "Side b=2", "Side c=2", "Side d=2"}
         << areaAndPerimeter + QStringList{"Diagonal: Labeldiagonal", "Determine: Square"} << 5070 << 4700;
     QTest::newRow("rectangle by diagonal")
-        << Selection{1, 0, 1} << QStringList{"3", "5"} << "Square" << "Rectangle"
+        << selectionOf(Method::RectangleBySideAndDiagonal) << QStringList{"3", "5"} << "Square" << "Rectangle"
         << shape("Quadrilateral-Rectangle.jpg") << QStringList{"Side a=3", "Side d'=5"}
         << areaAndPerimeter + QStringList{"Side b: labelside0b"} << 4620 << 4250;
     QTest::newRow("rhombus without height")
-        << Selection{1, 1, 0} << QStringList{"5", "0"} << "Determine*" << "Rhombus"
+        << selectionOf(Method::RhombusBySideAndHeight) << QStringList{"5", "0"} << "Determine*" << "Rhombus"
         << shape("Quadrilateral-Rhombus.jpg") << QStringList{"Side a=5"}
         << QStringList{"Circumference: labelcircumference"} << 3720 << 3350;
     QTest::newRow("rhombus with a negative height")
-        << Selection{1, 1, 0} << QStringList{"5", "-2"} << "Determine*" << "Rhombus"
+        << selectionOf(Method::RhombusBySideAndHeight) << QStringList{"5", "-2"} << "Determine*" << "Rhombus"
         << shape("Quadrilateral-Rhombus.jpg") << QStringList{"Side a=5"}
         << QStringList{"Circumference: labelcircumference"} << 3720 << 3350;
     QTest::newRow("rhombus with equal side and height")
-        << Selection{1, 1, 0} << QStringList{"5", "5"} << "Square" << "Rhombus" << shape("Quadrilateral-Square.jpg")
+        << selectionOf(Method::RhombusBySideAndHeight) << QStringList{"5", "5"} << "Square" << "Rhombus" << shape("Quadrilateral-Square.jpg")
         << QStringList{"Side a=5", "Side h=5"} << areaAndPerimeter + QStringList{"Determine: Square"} << 4620
         << 4250;
     QTest::newRow("rhombus with unequal side and height")
-        << Selection{1, 1, 0} << QStringList{"5", "3"} << "Determine*" << "Rhombus"
+        << selectionOf(Method::RhombusBySideAndHeight) << QStringList{"5", "3"} << "Determine*" << "Rhombus"
         << shape("Quadrilateral-Rhombus.jpg") << QStringList{"Side a=5", "Side h=3"} << areaAndPerimeter << 4170
         << 3800;
     QTest::newRow("rhombus equal after the square root")
-        << Selection{1, 1, 0} << QStringList{"~25", "5"} << "Square" << "Rhombus"
+        << selectionOf(Method::RhombusBySideAndHeight) << QStringList{"~25", "5"} << "Square" << "Rhombus"
         << shape("Quadrilateral-Square.jpg") << QStringList{"Side a=5", "Side h=5"}
         << areaAndPerimeter + QStringList{"Determine: Square"} << 4620 << 4250;
     QTest::newRow("rhombus by diagonals, equal")
-        << Selection{1, 1, 1} << QStringList{"4", "4"} << "Square" << "Rhombus" << shape("Quadrilateral-Square.jpg")
+        << selectionOf(Method::RhombusByDiagonals) << QStringList{"4", "4"} << "Square" << "Rhombus" << shape("Quadrilateral-Square.jpg")
         << QStringList{"Side m=4", "Side n=4"} << areaAndPerimeter + QStringList{"Determine: Square"} << 4620
         << 4250;
     QTest::newRow("rhombus by diagonals, unequal")
-        << Selection{1, 1, 1} << QStringList{"4", "6"} << "Determine*" << "Rhombus"
+        << selectionOf(Method::RhombusByDiagonals) << QStringList{"4", "6"} << "Determine*" << "Rhombus"
         << shape("Quadrilateral-Rhombus.jpg") << QStringList{"Side m=4", "Side n=6"} << areaAndPerimeter << 4170
         << 3800;
     QTest::newRow("square by four sides")
-        << Selection{1, 2, 0} << QStringList{"1", "1", "1", "1"} << "Determine*" << "Square"
+        << selectionOf(Method::SquareBySides) << QStringList{"1", "1", "1", "1"} << "Determine*" << "Square"
         << shape("Quadrilateral-Square.jpg") << QStringList{"Side a=1", "Side b=1", "Side c=1", "Side d=1"}
         << areaAndPerimeter + QStringList{"Diagonal: Labeldiagonal"} << 4620 << 4250;
-    QTest::newRow("square by diagonal") << Selection{1, 2, 1} << QStringList{"2"} << "" << "Square"
+    QTest::newRow("square by diagonal") << selectionOf(Method::SquareByDiagonal) << QStringList{"2"} << "" << "Square"
                                         << shape("Quadrilateral-Square.jpg") << QStringList{"Side d'=2"}
                                         << areaAndPerimeter + QStringList{"Side a: labelside0a"} << 4620 << 4250;
     QTest::newRow("square by inner radius")
-        << Selection{1, 2, 2} << QStringList{"1"} << "" << "Square" << shape("Quadrilateral-Square.jpg")
+        << selectionOf(Method::SquareByInscribedRadius) << QStringList{"1"} << "" << "Square" << shape("Quadrilateral-Square.jpg")
         << QStringList{"Side r=1"}
         << areaAndPerimeter + QStringList{"Diagonal: Labeldiagonal", "Side a: labelside0a"} << 5070 << 4700;
     QTest::newRow("square by outer radius")
-        << Selection{1, 2, 3} << QStringList{"1"} << "" << "Square" << shape("Quadrilateral-Square.jpg")
+        << selectionOf(Method::SquareByCircumscribedRadius) << QStringList{"1"} << "" << "Square" << shape("Quadrilateral-Square.jpg")
         << QStringList{"Side R=1"}
         << areaAndPerimeter + QStringList{"Diagonal: Labeldiagonal", "Side a: labelside0a"} << 5070 << 4700;
     QTest::newRow("trapezium by bases and height")
-        << Selection{1, 3, 0} << QStringList{"4", "2", "3"} << "" << "Trapezium"
+        << selectionOf(Method::TrapeziumByBasesAndHeight) << QStringList{"4", "2", "3"} << "" << "Trapezium"
         << shape("Quadrilateral-Trapezium.jpg") << QStringList{"Side a=4", "Side c=2", "Side h=3"}
         << QStringList{"Square: labelsquare"} << 3720 << 3350;
     QTest::newRow("trapezium by four sides")
-        << Selection{1, 3, 1} << QStringList{"6", "2", "3", "2"} << "" << "Trapezium"
+        << selectionOf(Method::TrapeziumBySides) << QStringList{"6", "2", "3", "2"} << "" << "Trapezium"
         << shape("Quadrilateral-Trapezium.jpg") << QStringList{"Side a=6", "Side b=2", "Side c=3", "Side d=2"}
         << areaAndPerimeter << 4170 << 3800;
 
     // Circle family, and how slot texts become numbers.
     QTest::newRow("circle by radius under a root")
-        << Selection{2, 0, 0} << QStringList{"~16"} << "" << "Circle" << shape("Circle-Circle.jpg")
+        << selectionOf(Method::CircleByRadius) << QStringList{"~16"} << "" << "Circle" << shape("Circle-Circle.jpg")
         << QStringList{"Side r=4"} << areaAndPerimeter + QStringList{"Diameter: Labeldiameter"} << 4620 << 4250;
     QTest::newRow("root of a negative reads 0")
-        << Selection{2, 0, 0} << QStringList{"~-4"} << "" << "Circle" << shape("Circle-Circle.jpg")
+        << selectionOf(Method::CircleByRadius) << QStringList{"~-4"} << "" << "Circle" << shape("Circle-Circle.jpg")
         << QStringList{"Side r=0"} << areaAndPerimeter + QStringList{"Diameter: Labeldiameter"} << 4620 << 4250;
     QTest::newRow("root written as number text")
-        << Selection{2, 0, 0} << QStringList{"~2"} << "" << "Circle" << shape("Circle-Circle.jpg")
+        << selectionOf(Method::CircleByRadius) << QStringList{"~2"} << "" << "Circle" << shape("Circle-Circle.jpg")
         << QStringList{"Side r=1.4142135623731"} << areaAndPerimeter + QStringList{"Diameter: Labeldiameter"} << 4620
         << 4250;
-    QTest::newRow("text read leniently") << Selection{2, 0, 1} << QStringList{" 1 2abc"} << "" << "Circle"
+    QTest::newRow("text read leniently") << selectionOf(Method::CircleByDiameter) << QStringList{" 1 2abc"} << "" << "Circle"
                                          << shape("Circle-Circle.jpg") << QStringList{"Side d=12"}
                                          << areaAndPerimeter + QStringList{"Radius: labelradius"} << 4620 << 4250;
     QTest::newRow("large value in exponent form")
-        << Selection{2, 0, 1} << QStringList{"1e20"} << "" << "Circle" << shape("Circle-Circle.jpg")
+        << selectionOf(Method::CircleByDiameter) << QStringList{"1e20"} << "" << "Circle" << shape("Circle-Circle.jpg")
         << QStringList{"Side d=1E+20"} << areaAndPerimeter + QStringList{"Radius: labelradius"} << 4620 << 4250;
     QTest::newRow("sector determined circle")
-        << Selection{2, 1, 0} << QStringList{"2", "360"} << "Circle" << "Sector" << shape("Circle-Circle.jpg")
+        << selectionOf(Method::SectorByRadiusAndAngle) << QStringList{"2", "360"} << "Circle" << "Sector" << shape("Circle-Circle.jpg")
         << QStringList{"Side r=2", "Central Angle=360"}
         << areaAndPerimeter + QStringList{"Arc length: Labelarclength", "Determine: Circle"} << 5070 << 4700;
-    QTest::newRow("sector") << Selection{2, 1, 0} << QStringList{"2", "90"} << "Determine*" << "Sector"
+    QTest::newRow("sector") << selectionOf(Method::SectorByRadiusAndAngle) << QStringList{"2", "90"} << "Determine*" << "Sector"
                             << shape("Circle-Sector.jpg") << QStringList{"Side r=2", "Central Angle=90"}
                             << areaAndPerimeter + QStringList{"Arc length: Labelarclength"} << 4620 << 4250;
 
     // Solid families.
     QTest::newRow("cuboid determined cube")
-        << Selection{3, 0, 0} << QStringList{"2", "2", "2"} << "Cube" << "Cuboid" << shape("Cuboid-Cube.jpg")
+        << selectionOf(Method::CuboidBySides) << QStringList{"2", "2", "2"} << "Cube" << "Cuboid" << shape("Cuboid-Cube.jpg")
         << QStringList{"Side a=2", "Side b=2", "Side h=2"} << solids + QStringList{"Determine: Cube"} << 5070
         << 4700;
-    QTest::newRow("cuboid") << Selection{3, 0, 0} << QStringList{"1", "2", "3"} << "Determine*" << "Cuboid"
+    QTest::newRow("cuboid") << selectionOf(Method::CuboidBySides) << QStringList{"1", "2", "3"} << "Determine*" << "Cuboid"
                             << shape("Cuboid-Cuboid.jpg") << QStringList{"Side a=1", "Side b=2", "Side h=3"}
                             << solids << 4620 << 4250;
     QTest::newRow("cube has no determination")
-        << Selection{3, 1, 0} << QStringList{"2", "2", "2"} << "Cube" << "Cube" << shape("Cuboid-Cube.jpg")
+        << selectionOf(Method::CubeBySides) << QStringList{"2", "2", "2"} << "Cube" << "Cube" << shape("Cuboid-Cube.jpg")
         << QStringList{"Side a=2", "Side b=2", "Side h=2"} << solids << 4620 << 4250;
     QTest::newRow("cylinder by radius")
-        << Selection{4, 0, 0} << QStringList{"1", "2"} << "" << "Circular Cylinder"
+        << selectionOf(Method::CircularCylinderByRadius) << QStringList{"1", "2"} << "" << "Circular Cylinder"
         << shape("Circular Cylinder.jpg") << QStringList{"Side r=1", "Side h=2"} << solids << 4620 << 4250;
     QTest::newRow("cylinder by diameter")
-        << Selection{4, 0, 1} << QStringList{"2", "2"} << "" << "Circular Cylinder"
+        << selectionOf(Method::CircularCylinderByDiameter) << QStringList{"2", "2"} << "" << "Circular Cylinder"
         << shape("Circular Cylinder.jpg") << QStringList{"Side d=2", "Side h=2"} << solids << 4620 << 4250;
     QTest::newRow("cone by radius and height")
-        << Selection{5, 0, 0} << QStringList{"3", "4"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
+        << selectionOf(Method::CircularConeByRadiusAndHeight) << QStringList{"3", "4"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
         << QStringList{"Side r=3", "Side h=4"} << solids + QStringList{"Generatrix: labelgeneratrix"} << 5070
         << 4700;
     QTest::newRow("cone by diameter and height")
-        << Selection{5, 0, 1} << QStringList{"6", "4"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
+        << selectionOf(Method::CircularConeByDiameterAndHeight) << QStringList{"6", "4"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
         << QStringList{"Side d=6", "Side h=4"} << solids + QStringList{"Generatrix: labelgeneratrix"} << 5070
         << 4700;
     QTest::newRow("cone by radius and generatrix")
-        << Selection{5, 0, 2} << QStringList{"3", "5"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
+        << selectionOf(Method::CircularConeByRadiusAndGeneratrix) << QStringList{"3", "5"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
         << QStringList{"Side r=3", "Side l=5"} << solids + QStringList{"Height: labelside0h"} << 5070 << 4700;
     QTest::newRow("cone by diameter and generatrix")
-        << Selection{5, 0, 3} << QStringList{"6", "5"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
+        << selectionOf(Method::CircularConeByDiameterAndGeneratrix) << QStringList{"6", "5"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
         << QStringList{"Side d=6", "Side l=5"} << solids + QStringList{"Height: labelside0h"} << 5070 << 4700;
     QTest::newRow("cone by height and generatrix")
-        << Selection{5, 0, 4} << QStringList{"4", "5"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
+        << selectionOf(Method::CircularConeByHeightAndGeneratrix) << QStringList{"4", "5"} << "" << "Circular Cone" << shape("Circular Cone.jpg")
         << QStringList{"Side h=4", "Side l=5"} << solids + QStringList{"Radius: labelradius"} << 5070 << 4700;
     QTest::newRow("frustum by height")
-        << Selection{6, 0, 0} << QStringList{"1", "2", "3"} << "" << "Frustum of a Cone"
+        << selectionOf(Method::FrustumOfAConeByHeight) << QStringList{"1", "2", "3"} << "" << "Frustum of a Cone"
         << shape("Frustum of a Cone.jpg") << QStringList{"Side r=1", "Side R=2", "Side h=3"}
         << solids + QStringList{"Generatrix: labelgeneratrix"} << 5070 << 4700;
     QTest::newRow("frustum by generatrix")
-        << Selection{6, 0, 1} << QStringList{"1", "2", "3"} << "" << "Frustum of a Cone"
+        << selectionOf(Method::FrustumOfAConeByGeneratrix) << QStringList{"1", "2", "3"} << "" << "Frustum of a Cone"
         << shape("Frustum of a Cone.jpg") << QStringList{"Side r=1", "Side R=2", "Side l=3"}
         << solids + QStringList{"Height: labelside0h"} << 5070 << 4700;
     QTest::newRow("sphere by radius")
-        << Selection{7, 0, 0} << QStringList{"0.5"} << "" << "Sphere" << shape("Sphere.jpg")
+        << selectionOf(Method::SphereByRadius) << QStringList{"0.5"} << "" << "Sphere" << shape("Sphere.jpg")
         << QStringList{"Side r=0.5"}
         << QStringList{"Volume: labelvolume", "Surface Area: labelsurfacearea", "Diameter: Labeldiameter"} << 4620
         << 4250;
     QTest::newRow("sphere by diameter")
-        << Selection{7, 0, 1} << QStringList{"1"} << "" << "Sphere" << shape("Sphere.jpg") << QStringList{"Side d=1"}
+        << selectionOf(Method::SphereByDiameter) << QStringList{"1"} << "" << "Sphere" << shape("Sphere.jpg") << QStringList{"Side d=1"}
         << QStringList{"Volume: labelvolume", "Surface Area: labelsurfacearea", "Radius: labelradius"} << 4620
         << 4250;
     // clang-format on
@@ -277,7 +279,7 @@ void CardTest::everyMethodHasItsCard()
         const auto& kinds = families[std::size_t(f)].kinds;
         for (int k = 0; k < int(kinds.size()); ++k) {
             for (int m = 0; m < int(kinds[std::size_t(k)].methods.size()); ++m) {
-                const Selection selection{f, k, m};
+                const Selection selection = geometry::selectionAt(f, k, m);
                 const Card card = geometry::buildCard(makeInput(selection, {"1", "2", "3", "4"}, QString()));
                 const QString where = QStringLiteral("%1/%2/%3").arg(f).arg(k).arg(m);
                 QVERIFY2(!card.title.isEmpty(), qPrintable(where));

@@ -7,6 +7,8 @@
 
 using namespace geometry;
 
+Q_DECLARE_METATYPE(geometry::Method)
+
 namespace {
 
 // "Label0a:Side a@1275/14.25" for every visible slot caption.
@@ -141,7 +143,7 @@ void TestCatalogue::methods()
     QFETCH(QStringList, results);
     QFETCH(QString, note);
 
-    const MethodRow& row = methodRow({family, kind, method});
+    const MethodRow& row = methodRow(selectionAt(family, kind, method));
     QCOMPARE(row.entry, entry);
     QCOMPARE(row.slotCount(), int(slotCaptions.size()));
     QCOMPARE(slotCaptionTexts(row), slotCaptions);
@@ -202,9 +204,9 @@ void TestCatalogue::kinds()
     QFETCH(QString, methodList);
     QFETCH(int, methodCount);
 
-    const KindRow& row = kindRow({family, kind, 0});
+    const KindRow& row = kindRow(selectionAt(family, kind));
     QCOMPARE(row.entry, entry);
-    QCOMPARE(kindTitle({family, kind, 1}), title);
+    QCOMPARE(kindTitle(selectionAt(family, kind, 1)), title);
     QCOMPARE(picturePath(family, kind), picture);
     QCOMPARE(row.methodList, methodList);
     QCOMPARE(int(row.methods.size()), methodCount);
@@ -248,47 +250,50 @@ void TestCatalogue::tables()
 
 void TestCatalogue::linking_data()
 {
-    QTest::addColumn<int>("family");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("method");
+    QTest::addColumn<Method>("method");
     QTest::addColumn<int>("slot");
     QTest::addColumn<QList<int>>("textLinks");
     QTest::addColumn<QList<int>>("sqrLinks");
 
-    QTest::newRow("equilateral sides") << 0 << 2 << 0 << 1 << QList<int>{0, 2} << QList<int>{0, 2};
-    QTest::newRow("equilateral radius: text only") << 0 << 2 << 1 << 0 << QList<int>{1, 2} << QList<int>{};
-    QTest::newRow("equilateral slot 4 alone") << 0 << 2 << 0 << 3 << QList<int>{} << QList<int>{};
-    QTest::newRow("plain triangle") << 0 << 0 << 0 << 0 << QList<int>{} << QList<int>{};
-    QTest::newRow("rectangle 1 with 3") << 1 << 0 << 0 << 0 << QList<int>{2} << QList<int>{2};
-    QTest::newRow("rectangle 4 with 2") << 1 << 0 << 1 << 3 << QList<int>{1} << QList<int>{1};
-    QTest::newRow("square all four") << 1 << 2 << 2 << 2 << QList<int>{0, 1, 3} << QList<int>{0, 1, 3};
-    QTest::newRow("rhombus none") << 1 << 1 << 0 << 0 << QList<int>{} << QList<int>{};
-    QTest::newRow("trapezium four sides 2 with 4") << 1 << 3 << 1 << 1 << QList<int>{3} << QList<int>{3};
-    QTest::newRow("trapezium by height none") << 1 << 3 << 0 << 1 << QList<int>{} << QList<int>{};
-    QTest::newRow("cube 1 2 3") << 3 << 1 << 0 << 2 << QList<int>{0, 1} << QList<int>{0, 1};
-    QTest::newRow("cuboid none") << 3 << 0 << 0 << 0 << QList<int>{} << QList<int>{};
-    QTest::newRow("sphere none") << 7 << 0 << 0 << 0 << QList<int>{} << QList<int>{};
+    QTest::newRow("equilateral sides")
+        << Method::EquilateralTriangleBySides << 1 << QList<int>{0, 2} << QList<int>{0, 2};
+    QTest::newRow("equilateral radius: text only")
+        << Method::EquilateralTriangleByInscribedRadius << 0 << QList<int>{1, 2} << QList<int>{};
+    QTest::newRow("equilateral slot 4 alone")
+        << Method::EquilateralTriangleBySides << 3 << QList<int>{} << QList<int>{};
+    QTest::newRow("plain triangle") << Method::TriangleBySides << 0 << QList<int>{} << QList<int>{};
+    QTest::newRow("rectangle 1 with 3") << Method::RectangleBySides << 0 << QList<int>{2} << QList<int>{2};
+    QTest::newRow("rectangle 4 with 2")
+        << Method::RectangleBySideAndDiagonal << 3 << QList<int>{1} << QList<int>{1};
+    QTest::newRow("square all four") << Method::SquareByInscribedRadius << 2 << QList<int>{0, 1, 3}
+                                     << QList<int>{0, 1, 3};
+    QTest::newRow("rhombus none") << Method::RhombusBySideAndHeight << 0 << QList<int>{} << QList<int>{};
+    QTest::newRow("trapezium four sides 2 with 4")
+        << Method::TrapeziumBySides << 1 << QList<int>{3} << QList<int>{3};
+    QTest::newRow("trapezium by height none")
+        << Method::TrapeziumByBasesAndHeight << 1 << QList<int>{} << QList<int>{};
+    QTest::newRow("cube 1 2 3") << Method::CubeBySides << 2 << QList<int>{0, 1} << QList<int>{0, 1};
+    QTest::newRow("cuboid none") << Method::CuboidBySides << 0 << QList<int>{} << QList<int>{};
+    QTest::newRow("sphere none") << Method::SphereByRadius << 0 << QList<int>{} << QList<int>{};
 }
 
 void TestCatalogue::linking()
 {
-    QFETCH(int, family);
-    QFETCH(int, kind);
-    QFETCH(int, method);
+    QFETCH(Method, method);
     QFETCH(int, slot);
     QFETCH(QList<int>, textLinks);
     QFETCH(QList<int>, sqrLinks);
-    QCOMPARE(toList(textLinkedSlots({family, kind, method}, slot)), textLinks);
-    QCOMPARE(toList(sqrLinkedSlots({family, kind, method}, slot)), sqrLinks);
+    QCOMPARE(toList(textLinkedSlots(selectionOf(method), slot)), textLinks);
+    QCOMPARE(toList(sqrLinkedSlots(selectionOf(method), slot)), sqrLinks);
 }
 
 void TestCatalogue::keypadAndEditCaptions()
 {
-    QCOMPARE(keypadTarget({family::Circle, 1, 0}, 1), 0);
-    QCOMPARE(keypadTarget({family::Circle, 0, 1}, 3), 0);
-    QCOMPARE(keypadTarget({family::Sphere, 0, 0}, 2), 0);
-    QCOMPARE(keypadTarget({family::Triangle, 0, 0}, 2), 2);
-    QCOMPARE(keypadTarget({family::CircularCylinder, 0, 0}, 1), 1);
+    QCOMPARE(keypadTarget(selectionOf(Method::SectorByRadiusAndAngle), 1), 0);
+    QCOMPARE(keypadTarget(selectionOf(Method::CircleByDiameter), 3), 0);
+    QCOMPARE(keypadTarget(selectionOf(Method::SphereByRadius), 2), 0);
+    QCOMPARE(keypadTarget(selectionOf(Method::TriangleBySides), 2), 2);
+    QCOMPARE(keypadTarget(selectionOf(Method::CircularCylinderByRadius), 1), 1);
 
     const EditCaptions third = editCaptions(2);
     QCOMPARE(third.cut, QStringLiteral("Cut-text(3)(&T)"));
@@ -306,7 +311,7 @@ void TestCatalogue::namedKindsMatchTheirRows()
     int count = 0;
     for (int f = 0; f < familyCount; ++f) {
         for (int k = 0; k < int(catalogue()[size_t(f)].kinds.size()); ++k) {
-            const Kind kind = kindOf(Selection{f, k, 0});
+            const Kind kind = selectionAt(f, k).kind;
             QCOMPARE(int(kind), count);
             const KindPlace place = placeOf(kind);
             QCOMPARE(place.family, f);
@@ -321,9 +326,21 @@ void TestCatalogue::namedKindsMatchTheirRows()
     int methods = 0;
     for (int f = 0; f < familyCount; ++f)
         for (int k = 0; k < int(catalogue()[size_t(f)].kinds.size()); ++k)
-            for (int m = 0; m < int(catalogue()[size_t(f)].kinds[size_t(k)].methods.size()); ++m)
-                QCOMPARE(int(methodOf(Selection{f, k, m})), methods++);
+            for (int m = 0; m < int(catalogue()[size_t(f)].kinds[size_t(k)].methods.size()); ++m) {
+                const Selection selection = selectionAt(f, k, m);
+                QCOMPARE(int(selection.method), methods++);
+                // A method knows its kind and its place in the lists.
+                QCOMPARE(selectionOf(selection.method), selection);
+                QVERIFY(validSelection(selection));
+                const SelectionPlace place = placeOf(selection);
+                QCOMPARE(QList<int>({place.family, place.kind, place.method}), QList<int>({f, k, m}));
+            }
     QCOMPARE(methods, int(Method::SphereByDiameter) + 1);
+    // A method of another kind is no selection; its rows are the kind's first.
+    const Selection mismatched{Kind::Circle, Method::TriangleBySides};
+    QVERIFY(!validSelection(mismatched));
+    QCOMPARE(methodRow(mismatched).id, Method::CircleByRadius);
+    QCOMPARE(placeOf(mismatched).family, family::Circle);
     QCOMPARE(kindRow(Kind::Rhombus).title, QStringLiteral("Quadrilateral(Rhombus)"));
     QCOMPARE(picturePath(Kind::Sphere), QStringLiteral("\\Data\\Image\\Shape\\Sphere.jpg"));
     seen.removeDuplicates();

@@ -6,7 +6,7 @@ geometry::CardInput rightTriangle()
 {
     using geometry::Field;
     geometry::CardInput input;
-    input.selection = {0, 0, 0};
+    input.selection = geometry::selectionOf(geometry::Method::TriangleBySides);
     input.slotInputs[0].text = QStringLiteral("3");
     input.slotInputs[1].text = QStringLiteral("4");
     input.slotInputs[2].text = QStringLiteral("5");

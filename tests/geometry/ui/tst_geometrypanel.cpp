@@ -211,7 +211,7 @@ void TestGeometryPanel::catalogueRows()
     QFETCH(int, family);
     QFETCH(int, kind);
     QFETCH(int, method);
-    const Selection chosen{family, kind, method};
+    const Selection chosen = selectionAt(family, kind, method);
     const MethodRow& row = methodRow(chosen);
 
     f->selectByUser(family, kind, method);
@@ -520,7 +520,7 @@ void TestGeometryPanel::rightTriangleFillsInMissingSide()
     QVERIFY(f->focus.isEnabled());
 
     const CardInput card = f->panel->cardInput();
-    QCOMPARE(card.selection, (Selection{family::Triangle, 1, 0}));
+    QCOMPARE(card.selection, (selectionOf(Method::RightTriangleBySides)));
     QCOMPARE(card.slotInputs[2].text, QStringLiteral("5"));
     QCOMPARE(card.captions[size_t(Field::labelsquare)], QStringLiteral("S=6"));
 }
@@ -544,7 +544,7 @@ void TestGeometryPanel::determinationSwitch()
     // "Determine*" switches nothing.
     f->click(QStringLiteral("Squadrilateral"));
     f->click(QStringLiteral("labeldetermine"));
-    QCOMPARE(f->panel->selection(), (Selection{family::Quadrilateral, 0, 0}));
+    QCOMPARE(f->panel->selection(), (selectionOf(Method::RectangleBySides)));
 }
 
 void TestGeometryPanel::clearCommand()

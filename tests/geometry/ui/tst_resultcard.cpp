@@ -176,7 +176,7 @@ void ResultCardTest::showsTheFigureWithItsLines()
 void ResultCardTest::oneResultLineMakesTheSmallestCard()
 {
     CardInput input;
-    input.selection = {1, 1, 0}; // rhombus by side and height, without a height
+    input.selection = geometry::selectionOf(geometry::Method::RhombusBySideAndHeight); // without a height
     input.slotInputs[0].text = QStringLiteral("5");
     input.slotInputs[1].text = QStringLiteral("0");
     input.captions[std::size_t(Field::labelcircumference)] = QStringLiteral("C=20");
@@ -197,7 +197,7 @@ void ResultCardTest::oneResultLineMakesTheSmallestCard()
 void ResultCardTest::longValuesStayWholeOnTheCard()
 {
     CardInput input;
-    input.selection = {2, 1, 0}; // sector
+    input.selection = geometry::selectionOf(geometry::Method::SectorByRadiusAndAngle);
     input.slotInputs[0].text = QStringLiteral("2");
     input.slotInputs[1].text = QStringLiteral("-1.23456789012346E+300");
     input.captions[std::size_t(Field::labelsquare)] = QStringLiteral("S=6.28318530717958");
