@@ -1,5 +1,7 @@
 #include "core/logic/recovery.h"
 
+#include "core/logic/savefile.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -190,17 +191,12 @@ void RecoveryStore::put(const QString& key, const QString& kind, const QJsonObje
         if (shared->failed.load())
             return;
         const QByteArray bytes = encodeRecoveryCopy({kind, details, payload()});
-        QSaveFile file(path);
-        file.setDirectWriteFallback(false);
-        const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                             file.flush() && file.commit();
-        if (written)
+        const SaveResult saved = saveFile(path, bytes);
+        if (saved)
             return;
-        const QString reason = file.errorString();
-        file.cancelWriting();
         QMetaObject::invokeMethod(
             self.data(),
-            [self, reason] {
+            [self, reason = saved.failure] {
                 if (self)
                     self->failed(reason);
             },

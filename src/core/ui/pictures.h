@@ -1,7 +1,7 @@
 #pragma once
 // Picture files: load (JPEG, PNG, BMP) and save (format by the name's
 // extension: .jpg/.jpeg, .bmp, .png; any other name is written as BMP).
-#include "core/ui/savefile.h"
+#include "core/logic/savefile.h"
 
 #include <QImage>
 #include <QString>

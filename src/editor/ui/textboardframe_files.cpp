@@ -1,7 +1,7 @@
 // The frame's file commands: new, open, save, save as, close and printing.
 #include "core/logic/programfolder.h"
+#include "core/logic/savefile.h"
 #include "core/ui/filedialog.h"
-#include "core/ui/savefile.h"
 #include "editor/logic/textfile.h"
 #include "editor/ui/quickprint.h"
 #include "editor/ui/textboardframe.h"

@@ -1,9 +1,9 @@
 // frmFG: the plane's own features beside the commands: the status line with
 // the pointer's coordinates, the Graph menu (scale, grid, save, print).
+#include "core/logic/savefile.h"
 #include "core/logic/twips.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
-#include "core/ui/savefile.h"
 #include "core/ui/window.h"
 #include "grapher/ui/grapherwindow.h"
 #include "grapher/ui/planeview.h"

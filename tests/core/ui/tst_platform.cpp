@@ -1,13 +1,13 @@
 // Program folder paths, pictures, fonts, colours and the file dialog wrapper.
 #include "core/logic/colornumber.h"
 #include "core/logic/programfolder.h"
+#include "core/logic/savefile.h"
 #include "core/logic/twips.h"
 #include "core/ui/colors.h"
 #include "core/ui/contextmenu.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
 #include "core/ui/pictures.h"
-#include "core/ui/savefile.h"
 #include "savefaults.h"
 
 #include <QApplication>

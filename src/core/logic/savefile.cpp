@@ -1,4 +1,4 @@
-#include "core/ui/savefile.h"
+#include "core/logic/savefile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
