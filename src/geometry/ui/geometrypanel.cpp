@@ -34,16 +34,7 @@ void GeometryPanel::load()
 {
     // Figure picture.
     showPicture(family::Triangle, 0);
-    // Sqr(x) and Lock flags.
-    for (int i = 0; i < 4; ++i) {
-        c_->state.setSqr(i, false);
-        core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
-        c_->cstx[size_t(i)]->setChecked(false);
-        c_->state.setLocked(i, false);
-        core::setForeground(c_->lktx[size_t(i)], core::colours::grey);
-        c_->lktx[size_t(i)]->setChecked(false);
-        c_->Text[size_t(i)]->setReadOnly(false);
-    }
+    resetSlotFlags();
     // First kind and method of the Triangle family.
     c_->state.select(selectionAt(family::Triangle, 0));
     highlightFamily(family::Triangle);

@@ -110,6 +110,8 @@ private:
     void pasteCommand();
     void deleteCommand();
     void setEditCaptions(int slot);
+    // Every slot's Sqr(x) and Lock flags off, the boxes writable.
+    void resetSlotFlags();
 
     // Results (panel_calculation.cpp).
     // Brings the slots, title, fields and Focus availability in line with the state.

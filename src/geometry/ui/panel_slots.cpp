@@ -66,8 +66,14 @@ void GeometryPanel::txmod(int k)
 
 void GeometryPanel::rptt()
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         c_->Text[size_t(i)]->setText(QString());
+    resetSlotFlags();
+}
+
+void GeometryPanel::resetSlotFlags()
+{
+    for (int i = 0; i < 4; ++i) {
         c_->state.setSqr(i, false);
         core::setForeground(c_->cstx[size_t(i)], core::colours::grey);
         c_->cstx[size_t(i)]->setChecked(false);
