@@ -248,9 +248,9 @@ void GrapherWindow::createMenus()
     edit->addSeparator()->setObjectName(QStringLiteral("line_Edit_1"));
     edit->addAction(clearAction);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
-    help->setObjectName(QStringLiteral("help"));
-    help->addAction(aboutAction);
+    helpMenu = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    helpMenu->setObjectName(QStringLiteral("help"));
+    helpMenu->addAction(aboutAction);
 }
 
 // The menu shortcuts come before the boxes' own keys (Ctrl+A would select

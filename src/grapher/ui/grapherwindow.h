@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPrinter;
 
 namespace core {
@@ -114,6 +115,8 @@ private:
     QLineEdit* zoomBox = nullptr;                                // setdata
     QListWidget* reportList = nullptr;                           // lis
     QLabel* pointerLine = nullptr;                               // pointerxy
+
+    QMenu* helpMenu = nullptr; // help
 
     QAction* printAction = nullptr;
     QAction* rePrintAction = nullptr;

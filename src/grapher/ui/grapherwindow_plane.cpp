@@ -101,8 +101,7 @@ void GrapherWindow::createGraphMenu()
     graph->addSeparator();
     graph->addAction(saveGraphAction);
     graph->addAction(printGraphAction);
-    const auto* help = menuBar()->findChild<QMenu*>(QStringLiteral("help"));
-    menuBar()->insertMenu(help ? help->menuAction() : nullptr, graph);
+    menuBar()->insertMenu(helpMenu->menuAction(), graph);
 }
 
 void GrapherWindow::pointerMoved(QPointF position)
