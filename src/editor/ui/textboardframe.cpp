@@ -71,8 +71,10 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
 
 TextBoardFrame::~TextBoardFrame()
 {
-    // The documents go after the frame's own members: they no longer report
-    // to it (also those whose closed windows still wait for deletion).
+    // The documents and the area go after the frame's own members: they no
+    // longer report to it (also documents whose closed windows still wait for
+    // deletion, and the area's last activation change as it goes).
+    area_->disconnect(this);
     for (TextDocument* document : findChildren<TextDocument*>()) {
         document->disconnect(this);
         document->text()->document()->disconnect(this);
