@@ -432,15 +432,23 @@ void RandomUser::answerModal()
 {
     // Only a modal window that runs its own event loop inside an action
     // needs answering here; the others are within reach of the next step.
-    if (depth_ == 0 || QThread::currentThread()->loopLevel() == 0)
+    if (depth_ == 0 || QThread::currentThread()->loopLevel() == 0) {
+        waitingTicks_ = 0;
         return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         modal = QApplication::activePopupWidget();
     if (!modal) {
         // No window waits: a drag does, for the mouse button to come up (the
         // button of a real pointer, which the events sent here are not). The
-        // user lets go over the focus widget, or presses Escape.
+        // user lets go over the focus widget, or presses Escape. A loop that
+        // is about to show its window (slow under sanitizers) is given a
+        // moment first, so that its window gets the answer.
+        constexpr int ticksBeforeLettingGo = 20;
+        if (++waitingTicks_ < ticksBeforeLettingGo)
+            return;
+        waitingTicks_ = 0;
         QWidget* over = QApplication::focusWidget();
         if (!over)
             over = QApplication::activeWindow();
@@ -459,6 +467,7 @@ void RandomUser::answerModal()
         }
         return;
     }
+    waitingTicks_ = 0;
     if (modal == answered_)
         return; // its answer is on its way
     answered_ = modal;

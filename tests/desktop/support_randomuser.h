@@ -77,7 +77,8 @@ private:
     QPointer<QWidget> answered_; // the window last answered
     QStringList replayedAnswers_;
     bool replaying_ = false;
-    int depth_ = 0; // actions under way (an answer is due only inside one)
+    int depth_ = 0;        // actions under way (an answer is due only inside one)
+    int waitingTicks_ = 0; // answerer ticks in a row that found nothing waiting to be answered
 };
 
 } // namespace desktoptest
