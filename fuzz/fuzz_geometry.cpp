@@ -24,20 +24,17 @@ using namespace geometry;
 
 Selection pickSelection(fuzz::Input& input)
 {
-    Selection selection;
-    selection.family = input.below(familyCount);
-    const auto& kinds = catalogue()[size_t(selection.family)].kinds;
-    selection.kind = input.below(int(kinds.size()));
-    selection.method = input.below(int(kinds[size_t(selection.kind)].methods.size()));
-    return selection;
+    const int family = input.below(familyCount);
+    const auto& kinds = catalogue()[size_t(family)].kinds;
+    const int kind = input.below(int(kinds.size()));
+    const int method = input.below(int(kinds[size_t(kind)].methods.size()));
+    return selectionAt(family, kind, method);
 }
 
 QString where(const Selection& selection)
 {
-    return QStringLiteral("family %1 kind %2 method %3")
-        .arg(selection.family)
-        .arg(selection.kind)
-        .arg(selection.method);
+    const SelectionPlace place = placeOf(selection);
+    return QStringLiteral("family %1 kind %2 method %3").arg(place.family).arg(place.kind).arg(place.method);
 }
 
 void checkEffects(const Selection& selection, const SlotInputs& inputs)

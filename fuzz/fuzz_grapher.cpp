@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     State before;
     before.family = family;
-    before.absmode = mode;
+    before.mode = mode;
     const Printed printed = grapher::print(before, boxes, zoomText);
     FUZZ_CHECK(printed.refused == !report.valid, where(family, mode, coef[0]));
     FUZZ_CHECK(printed.lines.isEmpty() || printed.lines == report.lines, where(family, mode, coef[0]));
