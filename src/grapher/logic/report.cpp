@@ -34,9 +34,17 @@ std::vector<ReportPoint> pointsOf(const PointSeries& series, double s)
     const double last = std::floor(to);
     if (!(last - first < 60)) // also when a bound is not a number
         return points;
-    for (double k = first; k <= last; ++k)
-        points.push_back({series.kind, series.x0 + k * series.step,
-                          std::fmod(std::fabs(k), 2.0) == 0 ? series.evenY : series.oddY});
+    // Beyond 2^53 whole numbers are no longer each a double: such a series
+    // (its x0 far off the plane in steps) cannot be placed on the plane.
+    constexpr double exactWhole = 9007199254740992.0;
+    if (!(std::fabs(first) < exactWhole && std::fabs(last) < exactWhole))
+        return points;
+    for (double k = first; k <= last; ++k) {
+        const double x = series.x0 + k * series.step;
+        if (std::fabs(x) <= half)
+            points.push_back(
+                {series.kind, x, std::fmod(std::fabs(k), 2.0) == 0 ? series.evenY : series.oddY});
+    }
     return points;
 }
 

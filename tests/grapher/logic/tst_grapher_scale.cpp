@@ -35,6 +35,7 @@ private Q_SLOTS:
     void reportPoints();
     void waveExtremaOnThePlane_data();
     void waveExtremaOnThePlane();
+    void seriesFarOffThePlaneMarksNothing();
 };
 
 void GrapherScaleTest::tickSteps_data()
@@ -282,6 +283,16 @@ void GrapherScaleTest::waveExtremaOnThePlane()
         QVERIFY(y && std::fabs(*y - point.y) < 1e-9);
         QVERIFY(std::fabs(std::fabs(point.y - coef[3]) - std::fabs(coef[0])) < 1e-9);
     }
+}
+
+// A series whose first member lies too many steps off the plane to count
+// them one by one (whole numbers beyond 2^53) marks nothing, at once.
+void GrapherScaleTest::seriesFarOffThePlaneMarksNothing()
+{
+    const grapher::PointSeries far{PointKind::extremum, -1e20, 3.14159, 1, -1};
+    QVERIFY(grapher::pointsOf(far, 10).empty());
+    const grapher::PointSeries near{PointKind::extremum, -1e3, 3.14159, 1, -1};
+    QCOMPARE(int(grapher::pointsOf(near, 10).size()), 6);
 }
 
 QTEST_APPLESS_MAIN(GrapherScaleTest)
