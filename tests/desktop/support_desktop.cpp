@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -163,8 +164,14 @@ bool closeAll()
     answerModalWindows();
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    // A close may answer a question in a loop of its own, where windows
+    // closed before are deleted: each is held by a guarded pointer.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
+        windows << widget;
+    for (const QPointer<QWidget>& widget : windows)
+        if (widget)
+            widget->close();
     return QTest::qWaitFor([] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::none_of(windows.cbegin(), windows.cend(), [](QWidget* w) { return w->isVisible(); });
