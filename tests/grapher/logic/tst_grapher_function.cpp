@@ -7,6 +7,7 @@
 #include "grapher/logic/function.h"
 #include "grapher/logic/plane.h"
 #include "grapher/logic/report.h"
+#include "support_families.h"
 
 #include <QTest>
 #include <cmath>
@@ -20,8 +21,6 @@ using grapher::Plane;
 using grapher::Title;
 
 Q_DECLARE_METATYPE(Coefficients)
-Q_DECLARE_METATYPE(Family)
-Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(Title)
 Q_DECLARE_METATYPE(BoxTexts)
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -29,17 +28,7 @@ Q_DECLARE_METATYPE(std::optional<QPoint>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-constexpr Family linear = Family::linear;
-constexpr Family quadratic = Family::quadratic;
-constexpr Family cubic = Family::cubic;
-constexpr Family sine = Family::sine;
-constexpr Family cosine = Family::cosine;
-constexpr Family tangent = Family::tangent;
-constexpr Family exponential = Family::exponential;
-constexpr Family logarithmic = Family::logarithmic;
-constexpr Mode fx = Mode::plain;
-constexpr Mode absFx = Mode::absoluteValue;
-constexpr Mode fAbsX = Mode::ofAbsolute;
+using namespace families;
 
 const std::optional<double> fails;
 constexpr double halfPi = 1.5707963267948966;

@@ -1,5 +1,6 @@
 // The analysis report: family, mode and coefficients to the whole list of lines.
 #include "grapher/logic/report.h"
+#include "support_families.h"
 
 #include <QTest>
 
@@ -8,21 +9,9 @@
 
 using grapher::Family;
 using grapher::Mode;
-Q_DECLARE_METATYPE(Family)
-Q_DECLARE_METATYPE(Mode)
 
 namespace {
-constexpr Family linear = Family::linear;
-constexpr Family quadratic = Family::quadratic;
-constexpr Family cubic = Family::cubic;
-constexpr Family sine = Family::sine;
-constexpr Family cosine = Family::cosine;
-constexpr Family tangent = Family::tangent;
-constexpr Family exponential = Family::exponential;
-constexpr Family logarithmic = Family::logarithmic;
-constexpr Mode fx = Mode::plain;
-constexpr Mode absFx = Mode::absoluteValue;
-constexpr Mode fAbsX = Mode::ofAbsolute;
+using namespace families;
 
 using Coefficients = QList<double>;
 
