@@ -122,10 +122,30 @@ PointerReadout readPointer(double x, double y, double unitsPerPixel,
 
 QString pointText(const ReportPoint& point)
 {
-    const QString name = point.kind == PointKind::zero         ? QStringLiteral("Zero")
-                         : point.kind == PointKind::yIntercept ? QStringLiteral("Y-intercept")
-                         : point.kind == PointKind::vertex     ? QStringLiteral("Vertex")
-                                                               : QStringLiteral("Extremum");
+    QString name;
+    switch (point.kind) {
+    case PointKind::zero:
+        name = QStringLiteral("Zero");
+        break;
+    case PointKind::yIntercept:
+        name = QStringLiteral("Y-intercept");
+        break;
+    case PointKind::vertex:
+        name = QStringLiteral("Vertex");
+        break;
+    case PointKind::extremum:
+        name = QStringLiteral("Extremum");
+        break;
+    case PointKind::maximum:
+        name = QStringLiteral("Maximum");
+        break;
+    case PointKind::minimum:
+        name = QStringLiteral("Minimum");
+        break;
+    case PointKind::intersection:
+        name = QStringLiteral("Intersection");
+        break;
+    }
     return QStringLiteral("%1 ( %2 , %3 )").arg(name, core::numberText(point.x), core::numberText(point.y));
 }
 

@@ -18,8 +18,9 @@ struct ReportInput {
 // A point of the graph that the report names: a zero ("[ y = 0 ] x = …"),
 // the value at x = 0 ("[ x = 0 ] y = …"), or a vertex whose abscissa is the
 // symmetry axis and whose value bounds the range, or an extremum of a wave
-// (on its symmetry axes, at the ends of its range).
-enum class PointKind { zero, yIntercept, vertex, extremum };
+// (on its symmetry axes, at the ends of its range). A typed function's report
+// also names its local maxima and minima and where it meets another function.
+enum class PointKind { zero, yIntercept, vertex, extremum, maximum, minimum, intersection };
 struct ReportPoint {
     PointKind kind;
     double x;
