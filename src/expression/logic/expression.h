@@ -38,8 +38,8 @@ enum class Function { sin, cos, tan, asin, acos, atan, sqrt, cbrt, abs, ln, log1
 
 struct Node {
     NodeKind kind = NodeKind::number;
-    double value = 0;       // number
-    QString literal;        // number, as typed ("0.1", "2.5e3")
+    double value = 0; // number
+    QString literal;  // number, as typed ("0.1", "2.5e3")
     Constant constant = Constant::pi;
     Function function = Function::sin;
     std::vector<Node> children;
@@ -83,7 +83,12 @@ public:
 private:
     explicit Expression(std::shared_ptr<const Node> root) : root_(std::move(root)) {}
     std::shared_ptr<const Node> root_;
+    QString variable_; // the name print() writes for a variable node
 };
+
+// Whether two trees are the same: kinds, literals and values, constants,
+// functions and structure (positions are not compared).
+bool sameTree(const Node& a, const Node& b);
 
 // A failure of evaluation with the node where it happened ("Division by
 // zero", "Square root of a negative number", "Result too large", ...).
