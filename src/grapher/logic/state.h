@@ -2,6 +2,8 @@
 // The grapher window's state, from its opening to its closing.
 #include "grapher/logic/catalogue.h"
 
+#include <QStringList>
+
 namespace grapher {
 
 // What the formula label shows: the family's template or a message.
@@ -26,6 +28,10 @@ struct State {
     Title title = Title::formula;
     // The last graph drawn since the plane was last cleared.
     std::optional<PrintedFunction> printed;
+    // The report's lines as the commands wrote them, in order, since the
+    // report was last emptied: what the list shows, and what export and
+    // printing write.
+    QStringList report;
 };
 
 // The text of the formula label for the state.

@@ -92,7 +92,9 @@ private:
     void showBoxes(const FamilyRow& row);
     // labelv as the state says: the family's template or a message.
     void showTitle();
+    // The report's lines, kept in the state and shown in the list.
     void appendLines(const QStringList& lines);
+    void clearReport();
     void zoomTextChanged(const QString& text);
 
     State state_;

@@ -145,6 +145,7 @@ void GrapherWindow::appendLines(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
+    state_.report += lines;
     reportList->addItems(lines);
     reportList->scrollToBottom();
     core::announce(this, lines.join(QStringLiteral("\n")));
@@ -155,7 +156,7 @@ void GrapherWindow::rePrint()
     state_.printed.reset();
     planeView->clearArea();
     planeView->setMarks({});
-    reportList->clear();
+    clearReport();
     scaleaxes();
     print();
 }
@@ -170,6 +171,12 @@ void GrapherWindow::clear()
     xBox->clear();
     loadcoordinates();
     labelvready();
+    clearReport();
+}
+
+void GrapherWindow::clearReport()
+{
+    state_.report.clear();
     reportList->clear();
 }
 

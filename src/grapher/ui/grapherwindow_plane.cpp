@@ -135,7 +135,7 @@ std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
         drawing.setSize(planeView->size());
         drawing.setViewBox(area);
         drawing.setTitle(windowTitle());
-        drawing.setDescription(reportList->count() > 0 ? reportList->item(0)->text() : QString());
+        drawing.setDescription(state_.report.value(0));
         QPainter painter(&drawing);
         planeView->paintPlane(painter, area, PlaneView::Curves::lines);
     } else {
@@ -193,9 +193,7 @@ bool GrapherWindow::printGraphOn(QPrinter& printer) const
 
     // The report beneath, smaller when it would not fit; what still does not
     // fit on the page is left out.
-    QStringList lines;
-    for (int i = 0; i < reportList->count(); ++i)
-        lines << reportList->item(i)->text();
+    const QStringList& lines = state_.report;
     const double top = plane.bottom() + page.height() * 0.03;
     QFont font = reportList->font();
     font.setPointSizeF(10);
