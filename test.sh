@@ -20,7 +20,8 @@ run_suite() { # <build dir> <cmake options...>
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=Release -DTORVANE_SANITIZE=OFF
+# The optimised build also compiles the benchmarks (they are run by hand).
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DTORVANE_SANITIZE=OFF -DTORVANE_BENCH=ON
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_SANITIZE=ON
 # Fuzz targets (clang's libFuzzer with AddressSanitizer and UBSan) over the

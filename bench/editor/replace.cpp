@@ -125,7 +125,7 @@ int main(int argc, char** argv)
         std::printf("Find next did not select the last match\n");
 
     // Replace all, dense: every line changed.
-    dialog->ts_Click(QStringLiteral("tochange"));
+    dialog->ts_Click(editor::SearchTab::Replace);
     const auto replaceAll = [&](const char* label, const QString& target, const QString& replacement) {
         const Times floor = measure([&] {
             QString replaced = text;
