@@ -1,14 +1,623 @@
+// The report of a typed function. The function is known only by its values,
+// so it is sampled across the view, and what the samples show - a change of
+// sign, a turn, a value that is missing or grows without bound - is narrowed
+// down by bisection (to neighbouring numbers) or by a golden-section search.
 #include "grapher/logic/curvereport.h"
 
+#include "core/logic/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 namespace grapher {
+
+namespace {
+
+using Fn = std::function<double(double)>;
+
+// Samples across the view: intervals + 1 of them, both edges included. A
+// view symmetric about 0 has 0 among them.
+constexpr int intervals = 4096;
+// At most this many lines of one kind; the rest are counted.
+constexpr int linesPerKind = 20;
+// The digits an approximate value is written with.
+constexpr int approximateDigits = 8;
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+bool defined(double y)
+{
+    return std::isfinite(y);
+}
+
+// A value found numerically: exact when every digit written is known.
+struct Found {
+    double value = 0;
+    bool exact = true;
+};
+
+QString text(double value)
+{
+    return core::numberText(value == 0.0 ? 0.0 : value); // never "-0"
+}
+
+QString approximate(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return QStringLiteral("≈ ") + text(value);
+    const double magnitude = std::floor(std::log10(std::fabs(value)));
+    const double scale = std::pow(10.0, approximateDigits - 1 - magnitude);
+    const double rounded = std::round(value * scale) / scale;
+    return QStringLiteral("≈ ") + text(std::isfinite(rounded) ? rounded : value);
+}
+
+// "2" or "≈ 1.4142136".
+QString textOf(const Found& found)
+{
+    return found.exact ? text(found.value) : approximate(found.value);
+}
+
+// "= 2" or "≈ 1.4142136", after a name.
+QString equalsText(const Found& found)
+{
+    return found.exact ? QStringLiteral("= ") + text(found.value) : approximate(found.value);
+}
+
+// ---- Finding ------------------------------------------------------------------
+
+// Short decimals and simple fractions within `tolerance` of v, simplest first.
+std::vector<double> candidatesNear(double v, double tolerance)
+{
+    std::vector<double> found;
+    const auto consider = [&](double c) {
+        if (std::isfinite(c) && std::fabs(c - v) <= tolerance &&
+            std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+    };
+    double scale = 1;
+    for (int places = 0; places <= 6; ++places, scale *= 10)
+        consider(std::round(v * scale) / scale);
+    for (int q = 3; q <= 12; ++q)
+        consider(std::round(v * q) / q);
+    return found;
+}
+
+// v, or the simplest nearby short decimal or fraction that `better` accepts
+// (then exact).
+template <class Better> Found snapped(double v, double tolerance, bool exact, Better&& better)
+{
+    for (const double c : candidatesNear(v, tolerance))
+        if (c == v || better(c))
+            return {c, true};
+    return {v, exact};
+}
+
+// Narrows a change of sign of h between a and b down to neighbouring numbers;
+// nothing when h is undefined on the way.
+struct Bracket {
+    double lo, hi, ylo, yhi;
+};
+std::optional<Bracket> narrowSignChange(const Fn& h, double a, double ya, double b, double yb)
+{
+    for (int i = 0; i < 200; ++i) {
+        const double m = a + (b - a) / 2;
+        if (m <= a || m >= b)
+            break;
+        const double ym = h(m);
+        if (!defined(ym))
+            return std::nullopt;
+        if (ym == 0.0)
+            return Bracket{m, m, 0, 0};
+        if ((ym < 0) == (ya < 0)) {
+            a = m;
+            ya = ym;
+        } else {
+            b = m;
+            yb = ym;
+        }
+    }
+    return Bracket{a, b, ya, yb};
+}
+
+// The edge between `in`, where h is defined, and `out`, where it is not:
+// the last defined point and the first undefined one, as neighbours.
+std::pair<double, double> narrowEdge(const Fn& h, double in, double out)
+{
+    for (int i = 0; i < 200; ++i) {
+        const double m = in + (out - in) / 2;
+        if (m == in || m == out)
+            break;
+        if (defined(h(m)))
+            in = m;
+        else
+            out = m;
+    }
+    return {in, out};
+}
+
+// Where sign·h is largest on [a, b] (an undefined value counts as least, an
+// infinity as itself, so the search runs into a pole).
+double golden(const Fn& h, double a, double b, double sign)
+{
+    constexpr double r = 0.6180339887498949;
+    const auto value = [&](double x) {
+        const double y = h(x);
+        return std::isnan(y) ? -infinity : sign * y;
+    };
+    const double tolerance = 1e-13 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    double c = b - r * (b - a);
+    double d = a + r * (b - a);
+    double fc = value(c);
+    double fd = value(d);
+    for (int i = 0; i < 120 && b - a > tolerance; ++i) {
+        if (fc >= fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - r * (b - a);
+            fc = value(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + r * (b - a);
+            fd = value(d);
+        }
+    }
+    return fc >= fd ? c : d;
+}
+
+// A smooth turn is found by comparing values only to about half the digits
+// of a number, where the values stop telling neighbours apart; the vertex of
+// the parabola through three points around it places it far closer. Kept
+// only where h bends the right way and is no less extreme there.
+double polished(const Fn& h, double at, double sign, double width)
+{
+    const double delta = 1e-6 * std::max(width, std::fabs(at));
+    const double before = h(at - delta);
+    const double middle = h(at);
+    const double after = h(at + delta);
+    const double bend = sign * (before - 2 * middle + after);
+    if (!defined(before) || !defined(middle) || !defined(after) || !(bend < 0))
+        return at;
+    const double shift = sign * delta * (before - after) / (2 * bend);
+    if (!(std::fabs(shift) <= delta))
+        return at;
+    const double moved = h(at + shift);
+    const double noise = 4 * std::numeric_limits<double>::epsilon() * std::fabs(middle);
+    return defined(moved) && sign * moved >= sign * middle - noise ? at + shift : at;
+}
+
+// Whether |h| grows without bound towards x from either side: far steeper
+// close to x than a little way off, and beyond the height of the view.
+bool blowsUp(const Fn& h, double x, double width, double height)
+{
+    for (const double side : {-1.0, 1.0}) {
+        const double close = std::fabs(h(x + side * width * 1e-7));
+        const double off = std::fabs(h(x + side * width * 1e-4));
+        if (std::isnan(close) || std::isnan(off))
+            continue;
+        if (std::isinf(close) || (close > 10 * off && close > height))
+            return true;
+    }
+    return false;
+}
+
+struct Samples {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+Samples sampleOver(const Fn& h, double from, double to)
+{
+    Samples s;
+    s.x.resize(intervals + 1);
+    s.y.resize(intervals + 1);
+    for (int i = 0; i <= intervals; ++i) {
+        s.x[size_t(i)] = i == intervals ? to : from + (to - from) * i / intervals;
+        s.y[size_t(i)] = h(s.x[size_t(i)]);
+    }
+    return s;
+}
+
+// A turn of h between samples: where it is largest (sign 1) or least (-1).
+struct Turn {
+    size_t before; // the sample before the turn
+    size_t after;  // the sample after it
+    double sign;
+};
+
+std::vector<Turn> turnsOf(const Samples& s)
+{
+    std::vector<Turn> turns;
+    const auto& y = s.y;
+    for (size_t i = 1; i + 1 < y.size(); ++i) {
+        if (!defined(y[i - 1]) || !defined(y[i]) || y[i] == y[i - 1])
+            continue;
+        size_t j = i; // the end of a run of equal values
+        while (j + 1 < y.size() && y[j + 1] == y[i])
+            ++j;
+        if (j + 1 >= y.size() || !defined(y[j + 1]))
+            continue;
+        const double sign = y[i] > y[i - 1] ? 1.0 : -1.0;
+        if (sign * (y[j + 1] - y[i]) < 0)
+            turns.push_back({i - 1, j + 1, sign});
+        i = j;
+    }
+    return turns;
+}
+
+// The places where h is 0 (crossing or touching), h's poles and its turns,
+// found from its samples.
+struct Analysis {
+    std::vector<Found> zeros;
+    std::vector<Found> poles;
+    struct Extremum {
+        Found x;
+        double y;
+        bool maximum;
+    };
+    std::vector<Extremum> extrema;
+};
+
+void addOnce(std::vector<Found>& list, const Found& found, double width)
+{
+    for (const Found& each : list)
+        if (std::fabs(each.value - found.value) <= 1e-9 * width)
+            return;
+    list.push_back(found);
+}
+
+Analysis analyse(const Fn& h, const Samples& s, double width, double height, bool wantExtrema)
+{
+    Analysis result;
+    const auto& x = s.x;
+    const auto& y = s.y;
+    const auto smallest = [&](double c) { return std::fabs(h(c)) <= 0.0; };
+    // Samples where h is 0.
+    for (size_t i = 0; i < y.size(); ++i)
+        if (y[i] == 0.0)
+            addOnce(result.zeros, snapped(x[i], 1e-12 * std::max(1.0, std::fabs(x[i])), true, smallest),
+                    width);
+    // Changes of sign: a zero, a pole (tan x, 1/x) or a jump.
+    for (size_t i = 0; i + 1 < y.size(); ++i) {
+        if (!defined(y[i]) || !defined(y[i + 1]) || y[i] == 0.0 || y[i + 1] == 0.0 ||
+            (y[i] < 0) == (y[i + 1] < 0))
+            continue;
+        const auto bracket = narrowSignChange(h, x[i], y[i], x[i + 1], y[i + 1]);
+        if (!bracket)
+            continue;
+        const bool loCloser = std::fabs(bracket->ylo) <= std::fabs(bracket->yhi);
+        const double root = loCloser ? bracket->lo : bracket->hi;
+        const double atRoot = std::fabs(loCloser ? bracket->ylo : bracket->yhi);
+        if (atRoot <= 1e-6 * std::max(std::fabs(y[i]), std::fabs(y[i + 1]))) {
+            const auto asSmall = [&](double c) {
+                const double v = h(c);
+                return defined(v) && std::fabs(v) <= atRoot;
+            };
+            addOnce(result.zeros, snapped(root, 1e-9 * std::max(1.0, std::fabs(root)), true, asSmall), width);
+        } else if (blowsUp(h, root, width, height)) {
+            addOnce(result.poles,
+                    snapped(root, 1e-12 * std::max(1.0, std::fabs(root)), true, [](double) { return true; }),
+                    width);
+        }
+    }
+    // Turns: an extremum, a zero that touches the axis ((x-1)^2, |x-2|), or a
+    // pole on which h grows on both sides (1/x^2).
+    for (const Turn& turn : turnsOf(s)) {
+        const double at = polished(h, golden(h, x[turn.before], x[turn.after], turn.sign), turn.sign, width);
+        const double value = h(at);
+        if (!defined(value) || blowsUp(h, at, width, height)) {
+            if (blowsUp(h, at, width, height))
+                addOnce(result.poles,
+                        snapped(at, 1e-9 * std::max(1.0, std::fabs(at)), true, [](double) { return true; }),
+                        width);
+            continue;
+        }
+        const auto asFar = [&](double c) {
+            const double v = h(c);
+            return defined(v) && turn.sign * v >= turn.sign * value;
+        };
+        const Found where = snapped(at, 1e-7 * std::max(1.0, std::fabs(at)), false, asFar);
+        const double height0 = h(where.value);
+        const double around = std::max(std::fabs(y[turn.before]), std::fabs(y[turn.after]));
+        if (std::fabs(height0) <= 1e-9 * around)
+            addOnce(result.zeros, where, width);
+        if (wantExtrema)
+            result.extrema.push_back({where, height0, turn.sign > 0});
+    }
+    std::sort(result.zeros.begin(), result.zeros.end(),
+              [](const Found& a, const Found& b) { return a.value < b.value; });
+    std::sort(result.poles.begin(), result.poles.end(),
+              [](const Found& a, const Found& b) { return a.value < b.value; });
+    return result;
+}
+
+// Where f is undefined: stretches between two edges, and single points.
+struct Gap {
+    Found from;
+    Found to;
+    bool fromIn; // the edge itself is undefined (a closed end)
+    bool toIn;
+    bool point() const { return from.value == to.value; }
+};
+
+// The edge between a defined and an undefined sample, made exact where it
+// is a short decimal or a simple fraction.
+Found edgeOf(const Fn& f, double in, double out)
+{
+    const double lastIn = narrowEdge(f, in, out).first;
+    return snapped(lastIn, 1e-12 * std::max(1.0, std::fabs(lastIn)), true, [](double) { return true; });
+}
+
+struct Domain {
+    std::vector<Gap> gaps;
+    std::vector<Found> poles; // at the edges of gaps and at single points
+};
+
+Domain domainOf(const Fn& f, const Samples& s, double width, double height)
+{
+    Domain domain;
+    const auto& x = s.x;
+    const auto& y = s.y;
+    const size_t n = y.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (defined(y[i]))
+            continue;
+        size_t j = i;
+        while (j + 1 < n && !defined(y[j + 1]))
+            ++j;
+        Gap gap;
+        gap.from = i == 0 ? Found{x[0], true} : edgeOf(f, x[i - 1], x[i]);
+        gap.to = j + 1 == n ? Found{x[n - 1], true} : edgeOf(f, x[j + 1], x[j]);
+        if (i > 0 && j + 1 < n && std::fabs(gap.to.value - gap.from.value) <= 1e-9 * width) {
+            // A single point: a pole (1/x at a sample) or a hole (sin x / x).
+            const Found at = snapped(x[i], 1e-9 * std::max(1.0, std::fabs(x[i])), true,
+                                     [&](double c) { return !defined(f(c)); });
+            if (blowsUp(f, at.value, width, height))
+                addOnce(domain.poles, at, width);
+            else
+                domain.gaps.push_back({at, at, true, true});
+        } else {
+            gap.fromIn = !defined(f(gap.from.value));
+            gap.toIn = !defined(f(gap.to.value));
+            domain.gaps.push_back(gap);
+            if (i > 0 && blowsUp(f, gap.from.value, width, height))
+                addOnce(domain.poles, gap.from, width);
+            if (j + 1 < n && blowsUp(f, gap.to.value, width, height))
+                addOnce(domain.poles, gap.to, width);
+        }
+        i = j;
+    }
+    return domain;
+}
+
+// ---- Writing --------------------------------------------------------------------
+
+struct Writer {
+    QStringList& lines;
+    // Writes at most linesPerKind lines of a kind, then how many more there are.
+    void some(const QStringList& kind)
+    {
+        for (qsizetype i = 0; i < kind.size() && i < linesPerKind; ++i)
+            lines << kind[i];
+        if (kind.size() > linesPerKind)
+            lines << QStringLiteral("    … and %1 more").arg(kind.size() - linesPerKind);
+    }
+};
+
+struct Interval {
+    Found from;
+    Found to;
+};
+
+// "    Increasing Interval :  ( 1 , 10 ) ", or the name and one line each.
+void writeIntervals(Writer& writer, const QString& name, const std::vector<Interval>& list)
+{
+    const auto pair = [](const Interval& i) {
+        return QStringLiteral("( %1 , %2 )").arg(textOf(i.from), textOf(i.to));
+    };
+    if (list.size() == 1) {
+        writer.lines << QStringLiteral("    %1 :  %2 ").arg(name, pair(list[0]));
+        return;
+    }
+    if (list.empty())
+        return;
+    QStringList kind{QStringLiteral("    %1 : ").arg(name)};
+    for (size_t i = 0; i < list.size(); ++i)
+        kind << QStringLiteral("         %1 ").arg(pair(list[i])) +
+                    (i + 1 < list.size() ? QStringLiteral(" , ") : QString());
+    writer.some(kind);
+}
+
+bool visible(const ViewBox& view, double x, double y)
+{
+    return x >= view.xmin && x <= view.xmax && y >= view.ymin && y <= view.ymax;
+}
+
+} // namespace
 
 CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCurve>& others,
                              const ViewBox& view)
 {
-    Q_UNUSED(others);
-    Q_UNUSED(view);
     CurveReport report;
+    Writer writer{report.lines};
     report.lines << QStringLiteral("f(x) = ") + curve.text;
+    if (!curve.f || !(view.xmin < view.xmax) || !std::isfinite(view.xmin) || !std::isfinite(view.xmax))
+        return report;
+    report.lines << QStringLiteral("    In view : %1 ≤ x ≤ %2").arg(text(view.xmin), text(view.xmax));
+
+    const Fn& f = curve.f;
+    const double width = view.xmax - view.xmin;
+    const double height =
+        std::isfinite(view.ymax - view.ymin) && view.ymax > view.ymin ? view.ymax - view.ymin : 1.0;
+    const Samples samples = sampleOver(f, view.xmin, view.xmax);
+    if (std::none_of(samples.y.begin(), samples.y.end(), defined)) {
+        report.lines << QStringLiteral("    Undefined in view");
+        return report;
+    }
+
+    // Where f is undefined, and its poles.
+    const Domain domain = domainOf(f, samples, width, height);
+    const Analysis analysis = analyse(f, samples, width, height, true);
+    std::vector<Found> poles = domain.poles;
+    for (const Found& pole : analysis.poles)
+        addOnce(poles, pole, width);
+    std::sort(poles.begin(), poles.end(), [](const Found& a, const Found& b) { return a.value < b.value; });
+    {
+        QStringList kind;
+        for (const Gap& gap : domain.gaps) {
+            if (gap.point())
+                kind << QStringLiteral("    Undefined : x ") + equalsText(gap.from);
+            else
+                kind << QStringLiteral("    Undefined :  %1 %2 , %3 %4 ")
+                            .arg(gap.fromIn ? QStringLiteral("[") : QStringLiteral("("), textOf(gap.from),
+                                 textOf(gap.to), gap.toIn ? QStringLiteral("]") : QStringLiteral(")"));
+        }
+        writer.some(kind);
+    }
+    {
+        QStringList kind;
+        for (const Found& pole : poles)
+            kind << QStringLiteral("    Pole : x ") + equalsText(pole);
+        writer.some(kind);
+    }
+
+    // Zeros, as the families write them.
+    {
+        std::vector<Found> zeros;
+        for (const Found& zero : analysis.zeros)
+            if (visible(view, zero.value, 0))
+                zeros.push_back(zero);
+        QStringList kind;
+        for (size_t i = 0; i < zeros.size(); ++i) {
+            kind << (zeros.size() == 1 ? QStringLiteral("    [ y = 0 ] x ")
+                                       : QStringLiteral("    [ y = 0 ] x ( %1 ) ").arg(i)) +
+                        equalsText(zeros[i]);
+            report.points.push_back({PointKind::zero, zeros[i].value, 0});
+        }
+        writer.some(kind);
+    }
+
+    // The value at x = 0.
+    if (view.xmin <= 0 && 0 <= view.xmax) {
+        const double y0 = f(0.0);
+        if (defined(y0)) {
+            report.lines << QStringLiteral("    [ x = 0 ] y = ") + text(y0);
+            if (visible(view, 0, y0))
+                report.points.push_back({PointKind::yIntercept, 0, y0});
+        }
+    }
+
+    // Maxima and minima.
+    {
+        QStringList kind;
+        for (const Analysis::Extremum& e : analysis.extrema) {
+            if (!visible(view, e.x.value, e.y))
+                continue;
+            const Found y{e.y, e.x.exact};
+            kind << QStringLiteral("    %1 : ( %2 , %3 )")
+                        .arg(e.maximum ? QStringLiteral("Maximum") : QStringLiteral("Minimum"), textOf(e.x),
+                             textOf(y));
+            report.points.push_back({e.maximum ? PointKind::maximum : PointKind::minimum, e.x.value, e.y});
+        }
+        writer.some(kind);
+    }
+
+    // Increasing and decreasing between the turns, poles and gaps.
+    {
+        struct Cut {
+            Found at;
+            bool breaks; // a pole or an edge of where f is undefined
+        };
+        std::vector<Cut> cuts{{{view.xmin, true}, true}, {{view.xmax, true}, true}};
+        for (const Analysis::Extremum& e : analysis.extrema)
+            cuts.push_back({e.x, false});
+        for (const Found& pole : poles)
+            cuts.push_back({pole, true});
+        for (const Gap& gap : domain.gaps) {
+            cuts.push_back({gap.from, true});
+            cuts.push_back({gap.to, true});
+        }
+        std::sort(cuts.begin(), cuts.end(),
+                  [](const Cut& a, const Cut& b) { return a.at.value < b.at.value; });
+        std::vector<Interval> rising;
+        std::vector<Interval> falling;
+        int lastDirection = 0;
+        for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+            const double a = cuts[i].at.value;
+            const double b = cuts[i + 1].at.value;
+            if (!(b - a > 1e-9 * width)) {
+                if (cuts[i + 1].breaks)
+                    lastDirection = 0;
+                continue;
+            }
+            // The direction from the first and last defined samples inside,
+            // or from two points a quarter in when there are too few.
+            double first = std::numeric_limits<double>::quiet_NaN();
+            double last = first;
+            const auto begin = std::upper_bound(samples.x.begin(), samples.x.end(), a);
+            const auto end = std::lower_bound(samples.x.begin(), samples.x.end(), b);
+            int inside = 0;
+            for (auto it = begin; it < end; ++it) {
+                const double y = samples.y[size_t(it - samples.x.begin())];
+                if (!defined(y))
+                    continue;
+                if (inside++ == 0)
+                    first = y;
+                last = y;
+            }
+            if (inside < 3) {
+                first = f(a + (b - a) / 4);
+                last = f(b - (b - a) / 4);
+            }
+            int direction = 0;
+            if (defined(first) && defined(last) && defined(f(a + (b - a) / 2)))
+                direction = last > first ? 1 : last < first ? -1 : 0;
+            std::vector<Interval>& list = direction > 0 ? rising : falling;
+            if (direction != 0) {
+                if (direction == lastDirection && !cuts[i].breaks && !list.empty())
+                    list.back().to = cuts[i + 1].at; // no real turn between them
+                else
+                    list.push_back({cuts[i].at, cuts[i + 1].at});
+            }
+            lastDirection = cuts[i + 1].breaks ? 0 : direction;
+        }
+        writeIntervals(writer, QStringLiteral("Decreasing Interval"), falling);
+        writeIntervals(writer, QStringLiteral("Increasing Interval"), rising);
+    }
+
+    // Where the other functions meet this one.
+    for (const TypedCurve& other : others) {
+        if (!other.f)
+            continue;
+        const Fn& g = other.f;
+        const Fn difference = [&](double x) { return f(x) - g(x); };
+        Samples between = samples;
+        int same = 0;
+        for (size_t i = 0; i < between.y.size(); ++i) {
+            between.y[i] -= g(between.x[i]);
+            same += between.y[i] == 0.0;
+        }
+        const QString name = QStringLiteral("y = ") + other.text;
+        if (same > intervals / 10) {
+            report.lines << QStringLiteral("    Same as %1 in places").arg(name);
+            continue;
+        }
+        const Analysis meeting = analyse(difference, between, width, height, false);
+        QStringList kind;
+        for (const Found& x : meeting.zeros) {
+            const double y = f(x.value);
+            if (!visible(view, x.value, y))
+                continue;
+            kind << QStringLiteral("    Intersection with %1 : ( %2 , %3 )")
+                        .arg(name, textOf(x), textOf({y, x.exact}));
+            report.points.push_back({PointKind::intersection, x.value, y});
+        }
+        writer.some(kind);
+    }
     return report;
 }
 
