@@ -29,10 +29,15 @@ enum class Op {
     logBase
 };
 
+// A binary operation may take one operand from the instruction's constant
+// (x^2, 2x, x-3, 1/x) instead of the stack.
+enum class Operand { stack, rightConstant, leftConstant };
+
 struct Instruction {
     Op op = Op::constant;
     Function function = Function::sin;
     double constant = 0;
+    Operand operand = Operand::stack;
 };
 
 inline double finiteOrNaN(double value)
@@ -88,7 +93,6 @@ struct Compiled::Program {
     std::vector<Instruction> code;
     AngleUnit angle = AngleUnit::radians;
     int stackSize = 0;
-    int depth = 0;
 
     void append(Instruction instruction)
     {
@@ -105,19 +109,51 @@ struct Compiled::Program {
                 binaryOp ? binary(instruction.op, code[n - 2].constant, code[n - 1].constant)
                          : unary(instruction.op, instruction.function, angle, code[n - 1].constant);
             code.resize(n - operands);
-            depth -= int(operands);
             instruction = Instruction{Op::constant, Function::sin, finiteOrNaN(value)};
         }
-        if (instruction.op == Op::constant || instruction.op == Op::variable)
-            ++depth;
-        else if (binaryOp)
-            --depth;
-        stackSize = std::max(stackSize, depth);
         code.push_back(instruction);
+    }
+
+    void compileBinary(const Node& node, Op op)
+    {
+        const std::size_t start = code.size();
+        compile(node.children[0]);
+        const std::size_t middle = code.size();
+        compile(node.children[1]);
+        const bool leftConstant = middle - start == 1 && code[start].op == Op::constant;
+        const bool rightConstant = code.size() - middle == 1 && code[middle].op == Op::constant;
+        if (leftConstant && !rightConstant) {
+            const double value = code[start].constant;
+            code.erase(code.begin() + long(start));
+            code.push_back(Instruction{op, Function::sin, value, Operand::leftConstant});
+        } else if (rightConstant && !leftConstant) {
+            const double value = code.back().constant;
+            code.back() = Instruction{op, Function::sin, value, Operand::rightConstant};
+        } else {
+            append({op});
+        }
     }
 
     void compile(const Node& node)
     {
+        switch (node.kind) {
+        case NodeKind::add:
+            return compileBinary(node, Op::add);
+        case NodeKind::subtract:
+            return compileBinary(node, Op::subtract);
+        case NodeKind::multiply:
+            return compileBinary(node, Op::multiply);
+        case NodeKind::divide:
+            return compileBinary(node, Op::divide);
+        case NodeKind::power:
+            return compileBinary(node, Op::power);
+        case NodeKind::function:
+            if (node.function == Function::logBase)
+                return compileBinary(node, Op::logBase);
+            break;
+        default:
+            break;
+        }
         for (const Node& child : node.children)
             compile(child);
         switch (node.kind) {
@@ -136,21 +172,6 @@ struct Compiled::Program {
         case NodeKind::negate:
             append({Op::negate});
             break;
-        case NodeKind::add:
-            append({Op::add});
-            break;
-        case NodeKind::subtract:
-            append({Op::subtract});
-            break;
-        case NodeKind::multiply:
-            append({Op::multiply});
-            break;
-        case NodeKind::divide:
-            append({Op::divide});
-            break;
-        case NodeKind::power:
-            append({Op::power});
-            break;
         case NodeKind::factorial:
             append({Op::factorial});
             break;
@@ -158,8 +179,23 @@ struct Compiled::Program {
             append({Op::percent});
             break;
         case NodeKind::function:
-            append({node.function == Function::logBase ? Op::logBase : Op::function, node.function});
+            append({Op::function, node.function});
             break;
+        default:
+            break;
+        }
+    }
+
+    // The height of the stack the program needs.
+    void measure()
+    {
+        int depth = 0;
+        for (const Instruction& instruction : code) {
+            if (instruction.op == Op::constant || instruction.op == Op::variable)
+                ++depth;
+            else if (isBinary(instruction.op) && instruction.operand == Operand::stack)
+                --depth;
+            stackSize = std::max(stackSize, depth);
         }
     }
 
@@ -168,7 +204,7 @@ struct Compiled::Program {
         std::array<double, maxDepth + 2> stack;
         int top = 0;
         for (const Instruction& instruction : code) {
-            double value;
+            double value = 0;
             switch (instruction.op) {
             case Op::constant:
                 value = instruction.constant;
@@ -182,8 +218,18 @@ struct Compiled::Program {
             case Op::divide:
             case Op::power:
             case Op::logBase:
-                --top;
-                value = binary(instruction.op, stack[top - 1], stack[top]);
+                switch (instruction.operand) {
+                case Operand::stack:
+                    --top;
+                    value = binary(instruction.op, stack[top - 1], stack[top]);
+                    break;
+                case Operand::rightConstant:
+                    value = binary(instruction.op, stack[top - 1], instruction.constant);
+                    break;
+                case Operand::leftConstant:
+                    value = binary(instruction.op, instruction.constant, stack[top - 1]);
+                    break;
+                }
                 --top;
                 break;
             default:
@@ -196,6 +242,28 @@ struct Compiled::Program {
             stack[top++] = value;
         }
         return stack[0];
+    }
+
+    // a[i] = op(a[i], b[i]) over a block, b from the stack or a constant.
+    template <typename Operation>
+    static void binaryBlock(const Instruction& instruction, double* a, const double* b, std::size_t count,
+                            Operation operation)
+    {
+        const double c = instruction.constant;
+        switch (instruction.operand) {
+        case Operand::stack:
+            for (std::size_t i = 0; i < count; ++i)
+                a[i] = finiteOrNaN(operation(a[i], b[i]));
+            break;
+        case Operand::rightConstant:
+            for (std::size_t i = 0; i < count; ++i)
+                a[i] = finiteOrNaN(operation(a[i], c));
+            break;
+        case Operand::leftConstant:
+            for (std::size_t i = 0; i < count; ++i)
+                a[i] = finiteOrNaN(operation(c, a[i]));
+            break;
+        }
     }
 
     // One block of at most blockSize values; registers holds stackSize rows.
@@ -212,25 +280,30 @@ struct Compiled::Program {
                 for (std::size_t i = 0; i < count; ++i)
                     row[i] = finiteOrNaN(xs[i]);
             } else if (isBinary(op)) {
-                double* a = registers + (top - 2) * blockSize;
+                if (instruction.operand == Operand::stack)
+                    --top;
+                double* a = registers + (top - 1) * blockSize;
                 const double* b = a + blockSize;
-                --top;
                 switch (op) {
                 case Op::add:
-                    for (std::size_t i = 0; i < count; ++i)
-                        a[i] = finiteOrNaN(a[i] + b[i]);
+                    binaryBlock(instruction, a, b, count, [](double p, double q) { return p + q; });
                     break;
                 case Op::subtract:
-                    for (std::size_t i = 0; i < count; ++i)
-                        a[i] = finiteOrNaN(a[i] - b[i]);
+                    binaryBlock(instruction, a, b, count, [](double p, double q) { return p - q; });
                     break;
                 case Op::multiply:
-                    for (std::size_t i = 0; i < count; ++i)
-                        a[i] = finiteOrNaN(a[i] * b[i]);
+                    binaryBlock(instruction, a, b, count, [](double p, double q) { return p * q; });
+                    break;
+                case Op::power:
+                    if (instruction.operand == Operand::rightConstant && instruction.constant == 2)
+                        binaryBlock(instruction, a, b, count, [](double p, double) { return p * p; });
+                    else
+                        binaryBlock(instruction, a, b, count,
+                                    [](double p, double q) { return binary(Op::power, p, q); });
                     break;
                 default:
-                    for (std::size_t i = 0; i < count; ++i)
-                        a[i] = finiteOrNaN(binary(op, a[i], b[i]));
+                    binaryBlock(instruction, a, b, count,
+                                [op](double p, double q) { return binary(op, p, q); });
                     break;
                 }
             } else {
@@ -255,6 +328,7 @@ Compiled::Compiled(const Expression& expression, AngleUnit angle) : program_(std
 {
     program_->angle = angle;
     program_->compile(expression.root());
+    program_->measure();
 }
 
 Compiled::~Compiled() = default;

@@ -3,6 +3,8 @@
 #include "expression/logic/expression.h"
 #include "expression/logic/operations.h"
 
+#include <optional>
+
 namespace expression {
 
 namespace detail {
@@ -44,16 +46,16 @@ namespace {
 
 using detail::Failure;
 
-struct Failed {
-    EvalError error;
-};
-
 class Evaluator {
 public:
     explicit Evaluator(const Context& context) : context_(context) {}
 
+    // The node's value; after a failure, error holds it and the values
+    // returned on the way out are meaningless.
     double value(const Node& node)
     {
+        if (error)
+            return 0;
         Failure failure = Failure::none;
         const Node* blame = &node;
         double result = 0;
@@ -117,10 +119,12 @@ public:
         }
         if (failure == Failure::none && !std::isfinite(result))
             failure = std::isinf(result) ? Failure::tooLarge : Failure::undefined;
-        if (failure != Failure::none)
-            throw Failed{EvalError{blame->position, blame->length, detail::message(failure)}};
+        if (failure != Failure::none && !error)
+            error = EvalError{blame->position, blame->length, detail::message(failure)};
         return result;
     }
+
+    std::optional<EvalError> error;
 
 private:
     const Context& context_;
@@ -130,11 +134,11 @@ private:
 
 std::variant<double, EvalError> evaluate(const Expression& expression, const Context& context)
 {
-    try {
-        return Evaluator(context).value(expression.root());
-    } catch (const Failed& failed) {
-        return failed.error;
-    }
+    Evaluator evaluator(context);
+    const double value = evaluator.value(expression.root());
+    if (evaluator.error)
+        return *evaluator.error;
+    return value;
 }
 
 } // namespace expression

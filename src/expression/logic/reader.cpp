@@ -246,7 +246,7 @@ private:
         while (i < end) {
             const QStringView rest = QStringView(text_).mid(i, end - i);
             std::optional<Lexeme> found;
-            const auto take = [&](const QString& name, Lexeme lexeme, Qt::CaseSensitivity sensitivity) {
+            const auto take = [&](const auto& name, Lexeme lexeme, Qt::CaseSensitivity sensitivity) {
                 if (found && found->length >= name.size())
                     return;
                 if (!name.isEmpty() && rest.startsWith(name, sensitivity)) {
@@ -260,13 +260,13 @@ private:
                 Lexeme known = lexeme(name.token);
                 known.function = name.function;
                 known.constant = name.constant;
-                take(QString::fromLatin1(name.text), known, Qt::CaseInsensitive);
+                take(QLatin1String(name.text), known, Qt::CaseInsensitive);
             }
             Lexeme e = lexeme(Token::constant);
             e.constant = Constant::e;
-            take(QStringLiteral("e"), e, Qt::CaseSensitive);
+            take(QLatin1String("e"), e, Qt::CaseSensitive);
             if (options_.ans)
-                take(QStringLiteral("ans"), lexeme(Token::ans), Qt::CaseInsensitive);
+                take(QLatin1String("ans"), lexeme(Token::ans), Qt::CaseInsensitive);
             take(options_.variable, lexeme(Token::variable), Qt::CaseSensitive);
             if (!found)
                 return ReadError{start,
@@ -290,7 +290,7 @@ struct Parsed {
 
 class Parser {
 public:
-    Parser(const std::vector<Lexeme>& lexemes, int textLength) : lexemes_(lexemes), textLength_(textLength) {}
+    explicit Parser(const std::vector<Lexeme>& lexemes) : lexemes_(lexemes) {}
 
     Parsed parseAll()
     {
@@ -729,7 +729,6 @@ public:
 private:
     const std::vector<Lexeme>& lexemes_;
     size_t index_ = 0;
-    int textLength_ = 0;
     int nesting_ = 0;
     int bars_ = 0;  // bars open in the current bracket
     int opens_ = 0; // brackets open
@@ -748,7 +747,7 @@ std::variant<Expression, ReadError> Expression::read(const QString& text, const 
     if (auto* error = std::get_if<ReadError>(&scanned))
         return *error;
     const auto& lexemes = std::get<std::vector<Lexeme>>(scanned);
-    Parser parser(lexemes, int(text.size()));
+    Parser parser(lexemes);
     parser.factorialAndPercent_ = options.factorialAndPercent;
     try {
         Parsed parsed = parser.parseAll();
