@@ -1,6 +1,7 @@
 #pragma once
 // What the grapher's commands read from the boxes and decide: coefficients,
 // the zoom, what a Print draws, writes and shows, and the line Calculate adds.
+#include "grapher/logic/catalogue.h"
 #include "grapher/logic/function.h"
 #include "grapher/logic/report.h"
 #include "grapher/logic/state.h"

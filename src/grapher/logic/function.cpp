@@ -1,5 +1,7 @@
 #include "grapher/logic/function.h"
 
+#include "grapher/logic/catalogue.h"
+
 namespace grapher {
 
 core::Num evaluate(Family family, Mode mode, const Coefficients& coef, core::Num x)

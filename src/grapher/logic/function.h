@@ -1,7 +1,11 @@
 #pragma once
 // The function of a family in a mode: y = f(x) from the coefficients, and the
 // samples a Print draws.
-#include "grapher/logic/catalogue.h"
+#include "core/logic/steps.h"
+#include "grapher/logic/types.h"
+
+#include <optional>
+#include <vector>
 
 namespace grapher {
 

@@ -1,8 +1,10 @@
 #include "grapher/logic/report.h"
 
+#include "grapher/logic/catalogue.h"
 #include "grapher/logic/report_writer.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace grapher {
 
@@ -14,9 +16,15 @@ Report buildReport(const ReportInput& input)
 
     const FamilyRow& row = rowOf(input.family);
     report::Writer writer(result.lines, &result.points, &result.series);
-    for (size_t i = 0; i < row.coefficients.size(); ++i)
-        if (!row.coefficients[i].isEmpty())
-            writer.define(row.coefficients[i], [&] { return input.coef[i]; });
+    for (size_t i = 0; i < row.coefficients.size(); ++i) {
+        if (row.coefficients[i].isEmpty())
+            continue;
+        const QStringView name = row.coefficients[i];
+        const auto value = report::valueNamed(std::u16string_view(name.utf16(), size_t(name.size())));
+        if (!value)
+            throw std::logic_error("a family's coefficient has no value of the report");
+        writer.define(*value, [&] { return input.coef[i]; });
+    }
     row.writeReport(writer, input.mode);
     result.valid = true;
     return result;

@@ -2,7 +2,7 @@
 // The analysis report of the grapher: the lines that describe a function of
 // one of the eight families in one of the three modes (its formula, symmetry,
 // values at the axes, zeros, range, period and intervals of monotony).
-#include "grapher/logic/catalogue.h"
+#include "grapher/logic/types.h"
 
 #include <QStringList>
 #include <vector>

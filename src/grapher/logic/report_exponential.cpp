@@ -3,34 +3,36 @@
 
 namespace grapher::report {
 
+using V = Value;
+
 namespace {
 
 bool mZero(const Writer& w)
 {
-    return w[u"M"] == 0;
+    return w[V::M] == 0;
 }
 bool mPositive(const Writer& w)
 {
-    return w[u"M"] > 0;
+    return w[V::M] > 0;
 }
 bool mNegative(const Writer& w)
 {
-    return w[u"M"] < 0;
+    return w[V::M] < 0;
 }
 bool mNotNegative(const Writer& w)
 {
-    return w[u"M"] >= 0;
+    return w[V::M] >= 0;
 }
 bool aBelowOne(const Writer& w)
 {
-    return w[u"a"] < 1;
+    return w[V::a] < 1;
 }
 bool aAboveOne(const Writer& w)
 {
-    return w[u"a"] > 1;
+    return w[V::a] > 1;
 }
 
-const PerMode<QStringView> evenSymmetryAxis = {{}, {}, u"    Symmetry Axis : x = 0"};
+const PerMode<Format> evenSymmetryAxis = {{}, {}, u"    Symmetry Axis : x = 0"};
 
 const Line fallsRightOfAxis = {u"    Decreasing Interval :  ( 0 , + ∞ ) "};
 const Line risesLeftOfAxis = {u"    Increasing Interval :  ( - ∞ , 0 ) "};
@@ -46,8 +48,8 @@ const std::vector<FormCase> exponentialFunctions = {
     {always, {u"y = «a» ^ x - «|M|»", u"y = | «a» ^ x - «|M|» |", u"y = «a» ^ | x | - «|M|»"}},
 };
 
-const PerMode<QStringView> exponentialValueAtZero = {u"    [ x = 0 ] y = «m1»", u"    [ x = 0 ] y = «|m1|»",
-                                                     u"    [ x = 0 ] y = «m1»"};
+const PerMode<Format> exponentialValueAtZero = {u"    [ x = 0 ] y = «m1»", u"    [ x = 0 ] y = «|m1|»",
+                                                u"    [ x = 0 ] y = «m1»"};
 
 const PerMode<Lines> exponentialRange = {
     {{u"    Range :  ( «M» , + ∞ ) "}},
@@ -87,8 +89,7 @@ const std::vector<FormCase> logarithmicFunctions = {
       u"y = lg( | x | ) / lg( «a» ) -«|M|»"}},
 };
 
-const PerMode<QStringView> logarithmicRange = {u"    Range : R", u"    Range :  [ 0 , + ∞ ) ",
-                                               u"    Range : R"};
+const PerMode<Format> logarithmicRange = {u"    Range : R", u"    Range :  [ 0 , + ∞ ) ", u"    Range : R"};
 
 const PerMode<Lines> logarithmicFalling = {{fallsRightOfAxis}, {}, {fallsRightOfAxis, risesLeftOfAxis}};
 const PerMode<Lines> logarithmicRising = {{risesRightOfAxis}, {}, {fallsLeftOfAxis, risesRightOfAxis}};
@@ -96,10 +97,10 @@ const PerMode<Lines> logarithmicRising = {{risesRightOfAxis}, {}, {fallsLeftOfAx
 
 void writeExponential(Writer& w, Mode mode)
 {
-    w.define(u"|M|", [&] { return core::abs(w[u"M"]); });
-    w.define(u"m1", [&] { return w[u"M"] + 1; });
-    w.define(u"|m1|", [&] { return core::abs(w[u"m1"]); });
-    w.define(u"x0", [&] { return core::log(-w[u"M"]) / core::log(w[u"a"]); }); // where a ^ x + M = 0
+    w.define(V::absM, [&] { return core::abs(w[V::M]); });
+    w.define(V::m1, [&] { return w[V::M] + 1; });
+    w.define(V::absM1, [&] { return core::abs(w[V::m1]); });
+    w.define(V::x0, [&] { return core::log(-w[V::M]) / core::log(w[V::a]); }); // where a ^ x + M = 0
 
     w.line(firstForm(w, exponentialFunctions, mode));
     w.line(evenSymmetryAxis[mode]);
@@ -111,7 +112,7 @@ void writeExponential(Writer& w, Mode mode)
 
 void writeLogarithmic(Writer& w, Mode mode)
 {
-    w.define(u"|M|", [&] { return core::abs(w[u"M"]); });
+    w.define(V::absM, [&] { return core::abs(w[V::M]); });
 
     w.line(firstForm(w, logarithmicFunctions, mode));
     w.line(evenSymmetryAxis[mode]);

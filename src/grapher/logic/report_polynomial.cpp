@@ -3,6 +3,8 @@
 
 namespace grapher::report {
 
+using V = Value;
+
 namespace {
 using core::Num;
 
@@ -10,23 +12,22 @@ using core::Num;
 
 // y = k x + b, with r = −b / k its zero.
 const std::vector<FormCase> linearFunctions = {
-    {[](const Writer& w) { return w[u"b"] > 0; },
+    {[](const Writer& w) { return w[V::b] > 0; },
      {u"y = «k» x + «b»", u"y = | «k» x + «b» |", u"y = «k» | x | + «b»"}},
-    {[](const Writer& w) { return w[u"b"] < 0; },
+    {[](const Writer& w) { return w[V::b] < 0; },
      {u"y = «k» x - «|b|»", u"y = | «k» x - «|b|» |", u"y = «k» | x | - «|b|»"}},
     {always, {u"y = «k» x ", u"y = | «k» x  |", u"y = «k» | x | "}},
 };
 
-const PerMode<QStringView> linearSymmetryAxis = {
-    {}, u"    Symmetry Axis : x = «r»", u"    Symmetry Axis : x = 0"};
+const PerMode<Format> linearSymmetryAxis = {{}, u"    Symmetry Axis : x = «r»", u"    Symmetry Axis : x = 0"};
 
-const PerMode<QStringView> linearValueAtZero = {u"    [ x = 0 ] y = «b»", u"    [ x = 0 ] y = «|b|»",
-                                                u"    [ x = 0 ] y = «b»"};
+const PerMode<Format> linearValueAtZero = {u"    [ x = 0 ] y = «b»", u"    [ x = 0 ] y = «|b|»",
+                                           u"    [ x = 0 ] y = «b»"};
 
 // f(|x|) reaches 0 only when k and b differ in sign, or b is 0.
 bool linearZeroShown(const Writer& w)
 {
-    return (w[u"k"] > 0 && w[u"b"] < 0) || (w[u"k"] < 0 && w[u"b"] > 0) || w[u"b"] == 0;
+    return (w[V::k] > 0 && w[V::b] < 0) || (w[V::k] < 0 && w[V::b] > 0) || w[V::b] == 0;
 }
 
 const PerMode<Lines> linearZero = {
@@ -38,8 +39,8 @@ const PerMode<Lines> linearZero = {
 const PerMode<Lines> linearRange = {
     {{u"    Range : R"}},
     {{u"    Range : [ 0 , + ∞ )"}},
-    {{u"    Range :  [ «b» , + ∞ ) ", [](const Writer& w) { return w[u"k"] > 0; }},
-     {u"    Range :  ( - ∞ , «b» ] ", [](const Writer& w) { return w[u"k"] < 0; }}},
+    {{u"    Range :  [ «b» , + ∞ ) ", [](const Writer& w) { return w[V::k] > 0; }},
+     {u"    Range :  ( - ∞ , «b» ] ", [](const Writer& w) { return w[V::k] < 0; }}},
 };
 
 // ---------------------------------------------------------------- quadratic
@@ -47,21 +48,21 @@ const PerMode<Lines> linearRange = {
 // y = a x ^ 2 + b x + c; the cases are tested in the order b = 0, c = 0,
 // b negative, c negative.
 const std::vector<FormCase> quadraticFunctions = {
-    {[](const Writer& w) { return w[u"b"] == 0 && w[u"c"] == 0; },
+    {[](const Writer& w) { return w[V::b] == 0 && w[V::c] == 0; },
      {u"y = «a» x ^ 2 ", u"y = | «a» x ^ 2  |", u"y = «a» | x ^ 2 | "}},
-    {[](const Writer& w) { return w[u"b"] == 0; },
+    {[](const Writer& w) { return w[V::b] == 0; },
      {u"y = «a» x ^ 2 + «c»", u"y = | «a» x ^ 2 + «c» |", u"y = «a» | x | ^ 2 + «c»"}},
-    {[](const Writer& w) { return w[u"c"] == 0 && w[u"b"] > 0; },
+    {[](const Writer& w) { return w[V::c] == 0 && w[V::b] > 0; },
      {u"y = «a» x ^ 2 + «b» x ", u"y = | «a» x ^ 2 + «b» x  |", u"y = «a» | x | ^ 2 + «b» | x | "}},
-    {[](const Writer& w) { return w[u"c"] == 0; },
+    {[](const Writer& w) { return w[V::c] == 0; },
      {u"y = «a» x ^ 2 - «|b|» x ", u"y = | «a» x ^ 2 - «|b|» x  |", u"y = «a» | x | ^ 2 - «|b|» | x | "}},
-    {[](const Writer& w) { return w[u"b"] < 0 && w[u"c"] > 0; },
+    {[](const Writer& w) { return w[V::b] < 0 && w[V::c] > 0; },
      {u"y = «a» x ^ 2 - «|b|» x + «c»", u"y = | «a» x ^ 2 - «|b|» x + «c» |",
       u"y = «a» | x | ^ 2 - «|b|» | x | + «c»"}},
-    {[](const Writer& w) { return w[u"b"] < 0; },
+    {[](const Writer& w) { return w[V::b] < 0; },
      {u"y = «a» x ^ 2 - «|b|» x - «|c|»", u"y = | «a» x ^ 2 - «|b|» x - «|c|» |",
       u"y = «a» | x | ^ 2 - «|b|» | x | - «|c|»"}},
-    {[](const Writer& w) { return w[u"c"] < 0; },
+    {[](const Writer& w) { return w[V::c] < 0; },
      {u"y = «a» x ^ 2 + «b» x - «|c|»", u"y = | «a» x ^ 2 + «b» x - «|c|» |",
       u"y = «a» | x | ^ 2 + «b» | x | - «|c|»"}},
     {always,
@@ -69,11 +70,11 @@ const std::vector<FormCase> quadraticFunctions = {
       u"y = «a» | x | ^ 2 + «b» | x | + «c»"}},
 };
 
-const PerMode<QStringView> quadraticSymmetryAxis = {
-    u"    Symmetry Axis : x = «h»", u"    Symmetry Axis : x = «h»", u"    Symmetry Axis : x = 0"};
+const PerMode<Format> quadraticSymmetryAxis = {u"    Symmetry Axis : x = «h»", u"    Symmetry Axis : x = «h»",
+                                               u"    Symmetry Axis : x = 0"};
 
-const PerMode<QStringView> quadraticValueAtZero = {u"    [ x = 0 ] y = «c»", u"    [ x = 0 ] y = «|c|»",
-                                                   u"    [ x = 0 ] y = «c»"};
+const PerMode<Format> quadraticValueAtZero = {u"    [ x = 0 ] y = «c»", u"    [ x = 0 ] y = «|c|»",
+                                              u"    [ x = 0 ] y = «c»"};
 
 enum class Lead { positive, negative }; // the sign of a
 // For f(|x|): whether the vertex lies left of the y-axis (a and b of one sign).
@@ -89,23 +90,23 @@ struct QuadraticRow {
 
 bool deltaPositive(const Writer& w)
 {
-    return w[u"Δ"] > 0;
+    return w[V::delta] > 0;
 }
 bool deltaZero(const Writer& w)
 {
-    return w[u"Δ"] == 0;
+    return w[V::delta] == 0;
 }
 bool deltaNotNegative(const Writer& w)
 {
-    return w[u"Δ"] >= 0;
+    return w[V::delta] >= 0;
 }
 bool hNotZero(const Writer& w)
 {
-    return w[u"h"] != 0;
+    return w[V::h] != 0;
 }
 bool bOrCNotZero(const Writer& w)
 {
-    return w[u"b"] != 0 || w[u"c"] != 0;
+    return w[V::b] != 0 || w[V::c] != 0;
 }
 
 const Line zeroR0 = {u"    [ y = 0 ] x = «r0»"};
@@ -130,27 +131,27 @@ const std::vector<QuadraticRow> quadraticZeros = {
     {Mode::ofAbsolute,
      Lead::positive,
      Side::vertexLeft,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r1"] > 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r1] > 0; },
      {zero0MinusR1, zero1R1}},
     {Mode::ofAbsolute,
      Lead::positive,
      Side::vertexLeft,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r1"] == 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r1] == 0; },
      {zeroR1}},
     {Mode::ofAbsolute,
      Lead::positive,
      Side::other,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r0"] == 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r0] == 0; },
      {zero0MinusR1, zero1R0, zero2R1}},
     {Mode::ofAbsolute,
      Lead::positive,
      Side::other,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r0"] > 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r0] > 0; },
      {zero0MinusR1, zero1MinusR0, zero2R0, zero3R1}},
     {Mode::ofAbsolute,
      Lead::positive,
      Side::other,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r0"] < 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r0] < 0; },
      {zero0MinusR1, zero1R1}},
     {Mode::ofAbsolute,
      Lead::positive,
@@ -166,27 +167,27 @@ const std::vector<QuadraticRow> quadraticZeros = {
     {Mode::ofAbsolute,
      Lead::negative,
      Side::vertexLeft,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r0"] > 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r0] > 0; },
      {zero0MinusR0, zero1R0}},
     {Mode::ofAbsolute,
      Lead::negative,
      Side::vertexLeft,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r0"] == 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r0] == 0; },
      {zeroR0}},
     {Mode::ofAbsolute,
      Lead::negative,
      Side::other,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r1"] == 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r1] == 0; },
      {zero0MinusR0, zero1R1, zero2R0}},
     {Mode::ofAbsolute,
      Lead::negative,
      Side::other,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r1"] > 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r1] > 0; },
      {zero0MinusR1, zero1MinusR0, zero2R0, zero3R1}},
     {Mode::ofAbsolute,
      Lead::negative,
      Side::other,
-     [](const Writer& w) { return w[u"Δ"] > 0 && w[u"r1"] < 0; },
+     [](const Writer& w) { return w[V::delta] > 0 && w[V::r1] < 0; },
      {zero0MinusR0, zero1R0}},
     {Mode::ofAbsolute,
      Lead::negative,
@@ -297,17 +298,17 @@ void writeFirstRow(Writer& w, const std::vector<QuadraticRow>& rows, Mode mode, 
 // y = a x ^ 3 + b x ^ 2 + c x + d; the cases are tested in the order b = 0,
 // c = 0, d = 0. In the first two, coefficients keep their own sign after "+".
 const std::vector<FormCase> cubicFunctions = [] {
-    const auto same = [](QStringView form) { return PerMode<QStringView>{form, form, form}; };
+    const auto same = [](Format form) { return PerMode<Format>{form, form, form}; };
     return std::vector<FormCase>{
-        {[](const Writer& w) { return w[u"b"] == 0 && w[u"c"] != 0 && w[u"d"] != 0; },
+        {[](const Writer& w) { return w[V::b] == 0 && w[V::c] != 0 && w[V::d] != 0; },
          same(u"y = «a» x ^ 3 + «c» x + «d»")},
-        {[](const Writer& w) { return w[u"b"] == 0 && w[u"c"] != 0; }, same(u"y = «a» x ^ 3 + «c» x ")},
-        {[](const Writer& w) { return w[u"b"] == 0 && w[u"d"] != 0; }, same(u"y = «a» x ^ 3 + «d»")},
-        {[](const Writer& w) { return w[u"b"] == 0; }, same(u"y = «a» x ^ 3 ")},
-        {[](const Writer& w) { return w[u"c"] == 0 && w[u"d"] != 0; },
+        {[](const Writer& w) { return w[V::b] == 0 && w[V::c] != 0; }, same(u"y = «a» x ^ 3 + «c» x ")},
+        {[](const Writer& w) { return w[V::b] == 0 && w[V::d] != 0; }, same(u"y = «a» x ^ 3 + «d»")},
+        {[](const Writer& w) { return w[V::b] == 0; }, same(u"y = «a» x ^ 3 ")},
+        {[](const Writer& w) { return w[V::c] == 0 && w[V::d] != 0; },
          same(u"y = «a» x ^ 3 + «b» x ^ 2 + «d»")},
-        {[](const Writer& w) { return w[u"c"] == 0; }, same(u"y = «a» x ^ 3 + «b» x ^ 2 ")},
-        {[](const Writer& w) { return w[u"d"] == 0; }, same(u"y = «a» x ^ 3 «±b» x ^ 2 «±c» x ")},
+        {[](const Writer& w) { return w[V::c] == 0; }, same(u"y = «a» x ^ 3 + «b» x ^ 2 ")},
+        {[](const Writer& w) { return w[V::d] == 0; }, same(u"y = «a» x ^ 3 «±b» x ^ 2 «±c» x ")},
         {always, same(u"y = «a» x ^ 3 «±b» x ^ 2 «±c» x «±d»")},
     };
 }();
@@ -315,8 +316,8 @@ const std::vector<FormCase> cubicFunctions = [] {
 
 void writeLinear(Writer& w, Mode mode)
 {
-    w.define(u"|b|", [&] { return core::abs(w[u"b"]); });
-    w.define(u"r", [&] { return -w[u"b"] / w[u"k"]; });
+    w.define(V::absB, [&] { return core::abs(w[V::b]); });
+    w.define(V::r, [&] { return -w[V::b] / w[V::k]; });
 
     w.line(firstForm(w, linearFunctions, mode));
     w.line(linearSymmetryAxis[mode]);
@@ -327,20 +328,20 @@ void writeLinear(Writer& w, Mode mode)
 
 void writeQuadratic(Writer& w, Mode mode)
 {
-    w.define(u"|b|", [&] { return core::abs(w[u"b"]); });
-    w.define(u"|c|", [&] { return core::abs(w[u"c"]); });
-    w.define(u"Δ", [&] { return w[u"b"] * w[u"b"] - 4 * w[u"a"] * w[u"c"]; });
-    w.define(u"r0", [&] { return (-w[u"b"] - core::sqrt(w[u"Δ"])) / (2 * w[u"a"]); });
-    w.define(u"r1", [&] { return (core::sqrt(w[u"Δ"]) - w[u"b"]) / (2 * w[u"a"]); });
-    w.define(u"h", [&] { return -w[u"b"] / (2 * w[u"a"]); });
-    w.define(u"v", [&] { return (4 * w[u"a"] * w[u"c"] - w[u"b"] * w[u"b"]) / (4 * w[u"a"]); });
-    w.define(u"−r0", [&] { return -w[u"r0"]; });
-    w.define(u"−r1", [&] { return -w[u"r1"]; });
-    w.define(u"−h", [&] { return -w[u"h"]; });
-    w.define(u"−v", [&] { return -w[u"v"]; });
+    w.define(V::absB, [&] { return core::abs(w[V::b]); });
+    w.define(V::absC, [&] { return core::abs(w[V::c]); });
+    w.define(V::delta, [&] { return w[V::b] * w[V::b] - 4 * w[V::a] * w[V::c]; });
+    w.define(V::r0, [&] { return (-w[V::b] - core::sqrt(w[V::delta])) / (2 * w[V::a]); });
+    w.define(V::r1, [&] { return (core::sqrt(w[V::delta]) - w[V::b]) / (2 * w[V::a]); });
+    w.define(V::h, [&] { return -w[V::b] / (2 * w[V::a]); });
+    w.define(V::v, [&] { return (4 * w[V::a] * w[V::c] - w[V::b] * w[V::b]) / (4 * w[V::a]); });
+    w.define(V::minusR0, [&] { return -w[V::r0]; });
+    w.define(V::minusR1, [&] { return -w[V::r1]; });
+    w.define(V::minusH, [&] { return -w[V::h]; });
+    w.define(V::minusV, [&] { return -w[V::v]; });
 
-    const Num a = w[u"a"];
-    const Num b = w[u"b"];
+    const Num a = w[V::a];
+    const Num b = w[V::b];
     const Lead lead = a > 0 ? Lead::positive : Lead::negative;
     const Side side = (a > 0 && b > 0) || (a < 0 && b < 0) ? Side::vertexLeft : Side::other;
 
@@ -355,13 +356,13 @@ void writeQuadratic(Writer& w, Mode mode)
     // its range starts at v, for |f(x)|; f(|x|) with the vertex right of the
     // y-axis turns at ±h.
     if (mode == Mode::plain) {
-        w.point(PointKind::vertex, u"h", u"v");
+        w.point(PointKind::vertex, V::h, V::v);
     } else if (mode == Mode::absoluteValue) {
-        if (lead == Lead::positive && !w.holds([](const Writer& v) { return v[u"Δ"] >= 0; }))
-            w.point(PointKind::vertex, u"h", u"v");
+        if (lead == Lead::positive && !w.holds([](const Writer& v) { return v[V::delta] >= 0; }))
+            w.point(PointKind::vertex, V::h, V::v);
     } else if (side == Side::other) {
-        w.point(PointKind::vertex, u"−h", u"v");
-        w.point(PointKind::vertex, u"h", u"v");
+        w.point(PointKind::vertex, V::minusH, V::v);
+        w.point(PointKind::vertex, V::h, V::v);
     }
 }
 

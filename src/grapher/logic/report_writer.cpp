@@ -3,6 +3,7 @@
 #include "core/logic/numbertext.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace grapher::report {
 
@@ -11,50 +12,44 @@ constexpr char16_t opening = u'«';
 constexpr char16_t closing = u'»';
 constexpr char16_t plusOrMinus = u'±';
 
-QString text(core::Num value)
+QString numberText(core::Num value)
 {
     return core::numberText(core::checked(value.value()));
 }
 } // namespace
 
-core::Num Writer::operator[](QStringView name) const
+core::Num Writer::operator[](Value name) const
 {
-    for (auto value = values_.rbegin(); value != values_.rend(); ++value)
-        if (value->first == name) {
-            if (!value->second)
-                core::failStep();
-            return *value->second;
-        }
-    core::failStep(); // a name no rule defines: the line cannot be written
+    const Slot& slot = values_[size_t(name)];
+    if (!slot.defined)
+        throw std::logic_error("a report reads a value its rules never define");
+    if (!slot.value)
+        core::failStep();
+    return *slot.value;
 }
 
-QString Writer::fill(QStringView format) const
+QString Writer::fill(const Format& format) const
 {
+    const QStringView text = format.text();
     QString result;
     qsizetype from = 0;
-    while (from < format.size()) {
-        const qsizetype start = format.indexOf(opening, from);
-        if (start < 0)
-            break;
-        const qsizetype end = format.indexOf(closing, start);
-        if (end < 0)
-            break;
-        result += format.mid(from, start - from);
-        QStringView name = format.mid(start + 1, end - start - 1);
-        if (name.startsWith(plusOrMinus)) {
-            const core::Num value = (*this)[name.mid(1)];
-            result += value > core::Num(0) ? QStringLiteral("+ ") + text(value)
-                                           : QStringLiteral("- ") + text(core::abs(value));
-        } else {
-            result += text((*this)[name]);
-        }
+    for (int i = 0; i < format.count(); ++i) {
+        const qsizetype start = text.indexOf(opening, from);
+        const qsizetype end = text.indexOf(closing, start);
+        result += text.mid(from, start - from);
+        const core::Num value = (*this)[format.name(i)];
+        if (text[start + 1] == plusOrMinus)
+            result += value > core::Num(0) ? QStringLiteral("+ ") + numberText(value)
+                                           : QStringLiteral("- ") + numberText(core::abs(value));
+        else
+            result += numberText(value);
         from = end + 1;
     }
-    result += format.mid(from);
+    result += text.mid(from);
     return result;
 }
 
-void Writer::line(QStringView format)
+void Writer::line(const Format& format)
 {
     if (!format.isEmpty())
         run([&] {
@@ -64,7 +59,7 @@ void Writer::line(QStringView format)
 }
 
 namespace {
-// Line formats that name a point: the value between « and » is its x on the
+// Line formats that name a point: the value they name is its x on the
 // x-axis, or its y on the y-axis.
 struct PointLine {
     QStringView prefix;
@@ -77,16 +72,14 @@ constexpr PointLine pointLines[] = {
 };
 } // namespace
 
-void Writer::notePoint(QStringView format)
+void Writer::notePoint(const Format& format)
 {
     for (const PointLine& pointLine : pointLines) {
-        if (!format.startsWith(pointLine.prefix))
+        if (!format.text().startsWith(pointLine.prefix))
             continue;
-        const qsizetype start = format.indexOf(opening);
-        const qsizetype end = format.indexOf(closing, start);
-        if (start < 0 || end < 0)
+        if (format.count() == 0)
             return;
-        const double value = core::checked((*this)[format.mid(start + 1, end - start - 1)].value());
+        const double value = core::checked((*this)[format.name(0)].value());
         const ReportPoint point =
             pointLine.onXAxis ? ReportPoint{pointLine.kind, value, 0} : ReportPoint{pointLine.kind, 0, value};
         if (points_ && std::find(points_->begin(), points_->end(), point) == points_->end())
@@ -95,7 +88,7 @@ void Writer::notePoint(QStringView format)
     }
 }
 
-void Writer::point(PointKind kind, QStringView x, QStringView y)
+void Writer::point(PointKind kind, Value x, Value y)
 {
     run([&] {
         const ReportPoint point{kind, core::checked((*this)[x].value()), core::checked((*this)[y].value())};
@@ -123,21 +116,20 @@ bool Writer::holds(Test test)
     return run.value([&] { return test(*this); }).value_or(true);
 }
 
-void Writer::pointSeries(PointKind kind, QStringView x0, QStringView step, QStringView evenY,
-                         QStringView oddY)
+void Writer::pointSeries(PointKind kind, Value x0, Value step, Value evenY, Value oddY)
 {
     run([&] {
-        const auto value = [this](QStringView name) { return core::checked((*this)[name].value()); };
+        const auto value = [this](Value name) { return core::checked((*this)[name].value()); };
         const PointSeries series{kind, value(x0), value(step), value(evenY), value(oddY)};
         if (series_)
             series_->push_back(series);
     });
 }
 
-QStringView firstForm(Writer& writer, const std::vector<FormCase>& cases, Mode mode)
+Format firstForm(Writer& writer, const std::vector<FormCase>& cases, Mode mode)
 {
     const FormCase* found = firstRow(writer, cases);
-    return found ? found->forms[mode] : QStringView();
+    return found ? found->forms[mode] : Format();
 }
 
 } // namespace grapher::report

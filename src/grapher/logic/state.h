@@ -1,6 +1,9 @@
 #pragma once
 // The grapher window's state, from its opening to its closing.
-#include "grapher/logic/catalogue.h"
+#include "grapher/logic/types.h"
+
+#include <QString>
+#include <optional>
 
 #include <QStringList>
 

@@ -1,11 +1,13 @@
 // The analysis report: family, mode and coefficients to the whole list of lines.
 #include "grapher/logic/report.h"
+#include "grapher/logic/report_writer.h"
 #include "support_families.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 using grapher::Family;
 using grapher::Mode;
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void report();
     void hostileCoefficientsWriteOnlyNumbers_data();
     void hostileCoefficientsWriteOnlyNumbers();
+    void writerLeavesOutOnlyWhatItCannotWorkOut();
 };
 
 void ReportTest::report_data()
@@ -484,6 +487,24 @@ void ReportTest::hostileCoefficientsWriteOnlyNumbers()
                          qPrintable(line));
             }
         }
+}
+
+// A value that cannot be worked out leaves out the lines that name it and
+// nothing else; a value the rules never define is a fault of the rules, and
+// the report says so instead of leaving the line out.
+void ReportTest::writerLeavesOutOnlyWhatItCannotWorkOut()
+{
+    using grapher::report::Value;
+    QStringList lines;
+    grapher::report::Writer w(lines);
+    w.define(Value::a, [] { return core::Num(2); });
+    w.define(Value::r, [] { return core::sqrt(core::Num(-1)); }); // fails
+    w.line(u"    a = «a»");
+    w.line(u"    r = «r»");
+    w.line(u"    b «±a»");
+    QCOMPARE(lines, QStringList({"    a = 2", "    b + 2"}));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w.line(u"    c = «c»"));
+    QCOMPARE(lines.size(), 2);
 }
 
 QTEST_APPLESS_MAIN(ReportTest)
