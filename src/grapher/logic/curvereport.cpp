@@ -281,18 +281,15 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
         if (y[i] == 0.0)
             addOnce(result.zeros, snapped(x[i], 1e-12 * std::max(1.0, std::fabs(x[i])), true, smallest),
                     width);
-    // Changes of sign: a zero, a pole (tan x, 1/x) or a jump.
-    for (size_t i = 0; i + 1 < y.size(); ++i) {
-        if (!defined(y[i]) || !defined(y[i + 1]) || y[i] == 0.0 || y[i + 1] == 0.0 ||
-            (y[i] < 0) == (y[i + 1] < 0))
-            continue;
-        const auto bracket = narrowSignChange(h, x[i], y[i], x[i + 1], y[i + 1]);
+    // A change of sign between a and b: a zero, a pole (tan x, 1/x) or a jump.
+    const auto crossing = [&](double a, double ya, double b, double yb) {
+        const auto bracket = narrowSignChange(h, a, ya, b, yb);
         if (!bracket)
-            continue;
+            return;
         const bool loCloser = std::fabs(bracket->ylo) <= std::fabs(bracket->yhi);
         const double root = loCloser ? bracket->lo : bracket->hi;
         const double atRoot = std::fabs(loCloser ? bracket->ylo : bracket->yhi);
-        if (atRoot <= 1e-6 * std::max(std::fabs(y[i]), std::fabs(y[i + 1]))) {
+        if (atRoot <= 1e-6 * std::max(std::fabs(ya), std::fabs(yb))) {
             const auto asSmall = [&](double c) {
                 const double v = h(c);
                 return defined(v) && std::fabs(v) <= atRoot;
@@ -303,7 +300,11 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
                     snapped(root, 1e-12 * std::max(1.0, std::fabs(root)), true, [](double) { return true; }),
                     width);
         }
-    }
+    };
+    for (size_t i = 0; i + 1 < y.size(); ++i)
+        if (defined(y[i]) && defined(y[i + 1]) && y[i] != 0.0 && y[i + 1] != 0.0 &&
+            (y[i] < 0) != (y[i + 1] < 0))
+            crossing(x[i], y[i], x[i + 1], y[i + 1]);
     // Turns: an extremum, a zero that touches the axis ((x-1)^2, |x-2|), or a
     // pole on which h grows on both sides (1/x^2).
     for (const Turn& turn : turnsOf(s)) {
@@ -320,6 +321,11 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
             const double v = h(c);
             return defined(v) && turn.sign * v >= turn.sign * value;
         };
+        // Two zeros closer than the samples: the turn lies across the axis.
+        if (value != 0.0 && y[turn.before] != 0.0 && (value < 0) != (y[turn.before] < 0)) {
+            crossing(x[turn.before], y[turn.before], at, value);
+            crossing(at, value, x[turn.after], y[turn.after]);
+        }
         const Found where = snapped(at, 1e-7 * std::max(1.0, std::fabs(at)), false, asFar);
         const double height0 = h(where.value);
         const double around = std::max(std::fabs(y[turn.before]), std::fabs(y[turn.after]));
@@ -445,7 +451,7 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
     CurveReport report;
     Writer writer{report.lines};
     report.lines << QStringLiteral("f(x) = ") + curve.text;
-    if (!curve.f || !(view.xmin < view.xmax) || !std::isfinite(view.xmin) || !std::isfinite(view.xmax))
+    if (!curve.f || !(view.xmin < view.xmax) || !std::isfinite(view.xmax - view.xmin))
         return report;
     report.lines << QStringLiteral("    In view : %1 ≤ x ≤ %2").arg(text(view.xmin), text(view.xmax));
 

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void intersections();
     void onlyWhatTheViewShows();
     void manyOfAKindAreCounted();
+    void viewsThatShowNothing_data();
+    void viewsThatShowNothing();
 };
 
 void CurveReportTest::knownLines_data()
@@ -180,6 +182,11 @@ void CurveReportTest::valuesToTheLastDigits()
     QVERIFY2(shifted.lines.contains("    [ y = 0 ] x ( 1 ) = 0.7"), shown(shifted.lines).constData());
     QVERIFY2(shifted.lines.contains("    Minimum : ( -0.825 , -2.325625 )"),
              shown(shifted.lines).constData());
+
+    // Two zeros closer together than the samples lie.
+    const auto near = reportOf("(x-1)(x-1.001)", [](double x) { return (x - 1) * (x - 1.001); });
+    QVERIFY2(near.lines.contains("    [ y = 0 ] x ( 0 ) = 1"), shown(near.lines).constData());
+    QVERIFY2(near.lines.contains("    [ y = 0 ] x ( 1 ) = 1.001"), shown(near.lines).constData());
 }
 
 void CurveReportTest::touchingZerosAreFound_data()
@@ -279,6 +286,27 @@ void CurveReportTest::manyOfAKindAreCounted()
             QVERIFY(std::fabs(std::sin(10 * p.x)) < 1e-12);
         }
     QCOMPARE(zeros, 63);
+}
+
+void CurveReportTest::viewsThatShowNothing_data()
+{
+    QTest::addColumn<double>("xmin");
+    QTest::addColumn<double>("xmax");
+    const double huge = std::numeric_limits<double>::max();
+    QTest::newRow("empty") << 1.0 << 1.0;
+    QTest::newRow("reversed") << 5.0 << -5.0;
+    QTest::newRow("not a number") << notANumber << 1.0;
+    QTest::newRow("wider than any number") << -huge << huge;
+}
+
+// A view that is no stretch of numbers gets the heading alone.
+void CurveReportTest::viewsThatShowNothing()
+{
+    QFETCH(double, xmin);
+    QFETCH(double, xmax);
+    const auto report = reportOf("x^2", [](double x) { return x * x; }, {}, {xmin, xmax, -10, 10});
+    QCOMPARE(report.lines, QStringList{"f(x) = x^2"});
+    QVERIFY(report.points.empty());
 }
 
 QTEST_GUILESS_MAIN(CurveReportTest)
