@@ -3,6 +3,7 @@
 // list of effects on the window. Each rule step is an independent step: a step
 // that fails contributes no effect, so its field keeps what it showed.
 #include "geometry/logic/catalogue.h"
+#include "geometry/logic/working.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -23,13 +24,32 @@ struct Effect {
         ResetField, // field <- its initial caption
         WriteSlot,  // slot's text <- text; the window runs its text-change handling
     };
+    // What a title says of the figure.
+    enum class Outcome {
+        Determined, // the kind's own title
+        Refused,    // the kind's refusal ("Not a ...")
+    };
     Kind kind;
-    Field field = Field::labelsquare; // SetField, ResetField
-    int slot = 0;                     // WriteSlot (0-based)
-    QString text;                     // SetTitle, SetField, WriteSlot
+    Field field = Field::labelsquare;              // SetField, ResetField
+    int slot = 0;                                  // WriteSlot (0-based)
+    QString text;                                  // SetTitle, SetField, WriteSlot
+    Outcome outcome = Outcome::Determined;         // SetTitle
+    std::optional<geometry::Kind> determination{}; // SetField of labeldetermine: the kind it names
 
-    static Effect title(QString text) { return {Kind::SetTitle, Field::labelsquare, 0, std::move(text)}; }
+    // The title of the figure's kind, or its refusal; the text is the kind row's.
+    static Effect title(geometry::Kind figure, Outcome outcome)
+    {
+        const KindRow& row = kindRow(figure);
+        return {Kind::SetTitle, Field::labelsquare, 0, outcome == Outcome::Refused ? row.refusal : row.title,
+                outcome};
+    }
     static Effect set(Field field, QString text) { return {Kind::SetField, field, 0, std::move(text)}; }
+    // The determination field names the kind found (its row's `determinedAs`).
+    static Effect determine(geometry::Kind found)
+    {
+        return {Kind::SetField, Field::labeldetermine, 0, kindRow(found).determinedAs, Outcome::Determined,
+                found};
+    }
     static Effect reset(Field field) { return {Kind::ResetField, field, 0, {}}; }
     static Effect writeSlot(int slot, QString text)
     {
@@ -42,19 +62,23 @@ struct Effect {
 // reading that fails (or a negative under the root) gives 0.
 std::array<double, 4> slotValues(const SlotInputs& inputs);
 
-// The rules of the selected family: the effects on the window, in order.
+// What the rules of the selected family did: the effects on the window, in
+// order, and the working that shows each step.
+struct Calculation {
+    std::vector<Effect> effects;
+    Working working;
+};
+Calculation calculateWithWorking(const Selection& selection, const SlotInputs& inputs);
+// The effects alone.
 std::vector<Effect> calculate(const Selection& selection, const SlotInputs& inputs);
 
-// Completion: the Focus command becomes available unless the title begins with "Not".
-bool completesWithFocus(const QString& title);
-
 // The determination switch: the family list entry a click on the
-// determination field selects (family index, kind), or nothing.
+// determination field selects (family index, kind) for the kind it names.
 struct KindChoice {
     int family;
     int kind;
 };
-std::optional<KindChoice> determinationSwitch(const QString& determineCaption);
+std::optional<KindChoice> determinationSwitch(std::optional<Kind> determined);
 
 // The fields whose non-initial caption makes the invalidation reset all
 // fifteen (every field but labelside0h and labelgeneratrix).

@@ -13,13 +13,13 @@ namespace {
 constexpr std::array<int, 4> cardHeights = {3720, 4170, 4620, 5070};
 constexpr std::array<int, 4> cardFrameHeights = {3350, 3800, 4250, 4700};
 
-// The kind of the selection's family that the determination names, if any.
-std::optional<Kind> determinedKind(const Selection& selection, const QString& caption)
+// The kind the determination names, when it is one of the selection's family.
+std::optional<Kind> determinedKind(const Selection& selection, std::optional<Kind> determined)
 {
-    if (caption.isEmpty())
+    if (!determined)
         return std::nullopt;
     for (const KindRow& kind : familyRow(selection).kinds)
-        if (kind.determinedAs == caption)
+        if (kind.id == *determined)
             return kind.id;
     return std::nullopt;
 }
@@ -48,15 +48,19 @@ Card buildCard(const CardInput& input)
 
     card.title = kind.cardTitle;
     card.picture = picturePath(kind.id);
+    const auto symbols = slotSymbols(selection.method);
     for (int i = 0; i < labels.inputs.size() && i < int(values.size()); ++i)
-        card.inputs << labels.inputs[i] + core::numberText(values[std::size_t(i)]);
+        card.inputs << labels.inputs[i] + core::numberText(values[std::size_t(i)]) +
+                           (input.unit == Unit::None
+                                ? QString()
+                                : unitSuffix(input.unit, symbols[std::size_t(i)].dimension));
 
     std::optional<Kind> determined;
     switch (labels.determination) {
     case CardDetermination::None:
         break;
     case CardDetermination::Caption:
-        determined = determinedKind(selection, input.captions[std::size_t(Field::labeldetermine)]);
+        determined = determinedKind(selection, input.determined);
         break;
     case CardDetermination::EqualSlots:
         if (values[0] == values[1])
@@ -68,8 +72,12 @@ Card buildCard(const CardInput& input)
         card.picture = picturePath(*determined);
     }
 
-    for (const CardResult& result : labels.results)
-        card.results.push_back({result.name, input.captions[std::size_t(result.field)]});
+    for (const CardResult& result : labels.results) {
+        QString value = input.captions[std::size_t(result.field)];
+        if (input.unit != Unit::None && input.shown[std::size_t(result.field)])
+            value += unitSuffix(input.unit, fieldDimension(result.field));
+        card.results.push_back({result.name, value});
+    }
 
     const std::size_t lines = std::clamp<std::size_t>(card.results.size(), 1, 4);
     card.height = cardHeights[lines - 1];

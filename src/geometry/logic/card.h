@@ -2,9 +2,11 @@
 // The result card: what it shows for the current figure, from plain values.
 #include "geometry/logic/calculation.h"
 #include "geometry/logic/catalogue.h"
+#include "geometry/logic/working.h"
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace geometry {
@@ -13,6 +15,9 @@ struct CardInput {
     Selection selection;
     SlotInputs slotInputs;                    // texts and Sqr(x) states ("slots" is a Qt keyword)
     std::array<QString, fieldCount> captions; // main-window field captions, indexed by Field
+    std::optional<Kind> determined;           // the kind the determination field names, if any
+    std::array<bool, fieldCount> shown{};     // the field shows a result
+    Unit unit = Unit::None;                   // when chosen, on the input and result lines
 };
 
 struct CardLine {

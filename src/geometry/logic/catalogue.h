@@ -168,6 +168,7 @@ struct KindRow {
     Rule rule;
     QString entry;        // family list entry text
     QString title;        // "Triangle(Triangle)"
+    QString refusal;      // the title when the rules refuse the figure, "Not a Triangle"
     QString cardTitle;    // the card's title, "Triangle"
     QString determinedAs; // what labeldetermine shows for a figure of this kind, or empty
     QString picture;      // file under "\Data\Image\Shape\"

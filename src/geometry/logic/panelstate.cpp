@@ -18,6 +18,8 @@ void PanelState::select(const Selection& selection)
 {
     selection_ = selection;
     title_ = kindTitle(selection);
+    refused_ = false;
+    working_ = Working{};
 }
 
 void PanelState::setSlotText(int slot, const QString& text)
@@ -35,9 +37,11 @@ void PanelState::calculate()
 {
     // Effects apply in order: a slot write runs its text-change handling
     // (linking, invalidation) before the next effect.
-    for (const Effect& effect : geometry::calculate(selection_, slots_))
+    Calculation calculation = calculateWithWorking(selection_, slots_);
+    for (const Effect& effect : calculation.effects)
         apply(effect);
-    if (completesWithFocus(title_))
+    working_ = std::move(calculation.working);
+    if (!refused_)
         focusAvailable_ = true;
 }
 
@@ -46,12 +50,16 @@ void PanelState::apply(const Effect& effect)
     switch (effect.kind) {
     case Effect::Kind::SetTitle:
         title_ = effect.text;
+        refused_ = effect.outcome == Effect::Outcome::Refused;
         break;
     case Effect::Kind::SetField:
         fields_[size_t(effect.field)] = effect.text;
+        shown_[size_t(effect.field)] = true;
+        if (effect.field == Field::labeldetermine)
+            determined_ = effect.determination;
         break;
     case Effect::Kind::ResetField:
-        fields_[size_t(effect.field)] = fieldInfo(effect.field).initialCaption;
+        resetField(effect.field);
         break;
     case Effect::Kind::WriteSlot:
         // Writing the text a slot already has changes nothing.
@@ -64,6 +72,7 @@ void PanelState::apply(const Effect& effect)
 void PanelState::invalidate()
 {
     title_ = kindTitle(selection_);
+    refused_ = false;
     bool resultShown = false;
     for (const FieldInfo& info : fieldTable())
         if (invalidationResets(info.field) && showsResult(info.field))
@@ -76,7 +85,15 @@ void PanelState::invalidate()
 void PanelState::resetFields()
 {
     for (const FieldInfo& info : fieldTable())
-        fields_[size_t(info.field)] = info.initialCaption;
+        resetField(info.field);
+}
+
+void PanelState::resetField(Field field)
+{
+    fields_[size_t(field)] = fieldInfo(field).initialCaption;
+    shown_[size_t(field)] = false;
+    if (field == Field::labeldetermine)
+        determined_.reset();
 }
 
 void PanelState::clear()
@@ -88,11 +105,12 @@ void PanelState::clear()
             setSlotText(slot, QString());
     resetFields();
     title_ = kindTitle(selection_);
+    refused_ = false;
 }
 
 bool PanelState::showsResult(Field field) const
 {
-    return fields_[size_t(field)] != fieldInfo(field).initialCaption;
+    return shown_[size_t(field)];
 }
 
 bool PanelState::anyResultShown() const
@@ -103,9 +121,9 @@ bool PanelState::anyResultShown() const
     return false;
 }
 
-CardInput PanelState::cardInput() const
+CardInput PanelState::cardInput(Unit unit) const
 {
-    return CardInput{selection_, slots_, fields_};
+    return CardInput{selection_, slots_, fields_, determined_, shown_, unit};
 }
 
 } // namespace geometry

@@ -24,6 +24,11 @@ public:
     bool locked(int slot) const { return locks_[size_t(slot)]; }
     int activeSlot() const { return activeSlot_; }
     bool focusAvailable() const { return focusAvailable_; }
+    // The kind the determination field names, while it names one.
+    std::optional<Kind> determined() const { return determined_; }
+    // The working of the last calculation (empty before one, and after a
+    // selection; a slot change keeps it, as it shows what was calculated).
+    const Working& working() const { return working_; }
 
     // A new kind or method: the selection and its kind's title.
     void select(const Selection& selection);
@@ -45,6 +50,7 @@ public:
     void invalidate();
     // Every field back to its initial caption.
     void resetFields();
+    void resetField(Field field);
     // The clear command: empty slots (each emptying withdraws results and
     // Focus), initial fields, the kind's title.
     void clear();
@@ -52,14 +58,18 @@ public:
     // A field the Focus command looks at shows a result.
     bool anyResultShown() const;
     bool showsResult(Field field) const;
-    // What the result card needs.
-    CardInput cardInput() const;
+    // What the result card needs; with a unit, on its lines.
+    CardInput cardInput(Unit unit = Unit::None) const;
     SlotInputs slotInputs() const { return slots_; }
 
 private:
     Selection selection_;
     QString title_;
     std::array<QString, fieldCount> fields_;
+    std::array<bool, fieldCount> shown_{}; // the field shows a result
+    std::optional<Kind> determined_;
+    bool refused_ = false; // the title is the kind's refusal
+    Working working_;
     SlotInputs slots_;
     std::array<bool, 4> locks_{};
     int activeSlot_ = 0;

@@ -32,7 +32,7 @@ void GeometryPanel::clearCommand()
 
 void GeometryPanel::determinationSwitch()
 {
-    const auto choice = geometry::determinationSwitch(c_->state.field(Field::labeldetermine));
+    const auto choice = geometry::determinationSwitch(c_->state.determined());
     if (choice && choice->family == placeOf(c_->state.selection()).family)
         selectKind(choice->kind);
 }

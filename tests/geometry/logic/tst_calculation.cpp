@@ -373,19 +373,25 @@ void TestCalculation::badInputNeverShowsInfinityOrNotANumber()
 
 void TestCalculation::focusAndDetermination()
 {
-    QVERIFY(completesWithFocus("Frustum of a Cone"));
-    QVERIFY(!completesWithFocus("Not a Frustum of a Cone"));
+    // Completion: the Focus command follows the typed outcome, not the title's text.
+    PanelState frustum(selectionOf(Method::FrustumOfAConeByHeight), inputsFrom({"1", "2", "1"}));
+    frustum.calculate();
+    QVERIFY(frustum.focusAvailable());
+    PanelState notAFrustum(selectionOf(Method::FrustumOfAConeByHeight), inputsFrom({"2", "1", "1"}));
+    notAFrustum.calculate();
+    QCOMPARE(notAFrustum.title(), QStringLiteral("Not a Frustum of a Cone"));
+    QVERIFY(!notAFrustum.focusAvailable());
 
-    const auto choice = [](const char* caption) {
-        const auto found = determinationSwitch(caption);
+    const auto choice = [](std::optional<Kind> determined) {
+        const auto found = determinationSwitch(determined);
         return found ? QPoint(found->family, found->kind) : QPoint(-1, -1);
     };
-    QCOMPARE(choice("RightTriangle"), QPoint(family::Triangle, 1));
-    QCOMPARE(choice("EquilateralTriangle"), QPoint(family::Triangle, 2));
-    QCOMPARE(choice("Square"), QPoint(family::Quadrilateral, 2));
-    QCOMPARE(choice("Circle"), QPoint(family::Circle, 0));
-    QCOMPARE(choice("Cube"), QPoint(family::Cuboid, 1));
-    QCOMPARE(choice("Determine*"), QPoint(-1, -1));
+    QCOMPARE(choice(Kind::RightTriangle), QPoint(family::Triangle, 1));
+    QCOMPARE(choice(Kind::EquilateralTriangle), QPoint(family::Triangle, 2));
+    QCOMPARE(choice(Kind::Square), QPoint(family::Quadrilateral, 2));
+    QCOMPARE(choice(Kind::Circle), QPoint(family::Circle, 0));
+    QCOMPARE(choice(Kind::Cube), QPoint(family::Cuboid, 1));
+    QCOMPARE(choice(std::nullopt), QPoint(-1, -1));
 
     int resetting = 0;
     for (const FieldInfo& info : fieldTable())

@@ -36,6 +36,10 @@ CardInput makeInput(Selection selection, const QStringList& slotTexts, const QSt
     }
     input.captions = fieldNames;
     input.captions[std::size_t(Field::labeldetermine)] = determine;
+    // The kind the determination field names, as the panel keeps it.
+    for (int kind = 0; kind < geometry::kindCount; ++kind)
+        if (!determine.isEmpty() && geometry::kindRow(geometry::Kind(kind)).determinedAs == determine)
+            input.determined = geometry::Kind(kind);
     return input;
 }
 

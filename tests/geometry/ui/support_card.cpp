@@ -15,6 +15,7 @@ geometry::CardInput rightTriangle()
     input.captions[std::size_t(Field::labelsquare)] = QStringLiteral("S=6");
     input.captions[std::size_t(Field::labelcircumference)] = QStringLiteral("C=12");
     input.captions[std::size_t(Field::labeldetermine)] = QStringLiteral("RightTriangle");
+    input.determined = geometry::Kind::RightTriangle;
     return input;
 }
 
