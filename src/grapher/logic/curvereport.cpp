@@ -123,18 +123,23 @@ std::optional<Bracket> narrowSignChange(const Fn& h, double a, double ya, double
 
 // The edge between `in`, where h is defined, and `out`, where it is not:
 // the last defined point and the first undefined one, as neighbours.
-std::pair<double, double> narrowEdge(const Fn& h, double in, double out)
+template <class Inside>
+std::pair<double, double> narrowEdge(const Fn& h, double in, double out, Inside&& inside)
 {
     for (int i = 0; i < 200; ++i) {
         const double m = in + (out - in) / 2;
         if (m == in || m == out)
             break;
-        if (defined(h(m)))
+        if (inside(h(m)))
             in = m;
         else
             out = m;
     }
     return {in, out};
+}
+std::pair<double, double> narrowEdge(const Fn& h, double in, double out)
+{
+    return narrowEdge(h, in, out, defined);
 }
 
 // Where sign·h is largest on [a, b] (an undefined value counts as least, an
@@ -249,10 +254,27 @@ std::vector<Turn> turnsOf(const Samples& s)
     return turns;
 }
 
-// The places where h is 0 (crossing or touching), h's poles and its turns,
-// found from its samples.
+// A stretch of x, with whether each end belongs to it.
+struct Stretch {
+    Found from;
+    Found to;
+    bool fromIn;
+    bool toIn;
+};
+
+// "[ -10 , 0 ) ".
+QString stretchText(const Stretch& s)
+{
+    return QStringLiteral("%1 %2 , %3 %4 ")
+        .arg(s.fromIn ? QStringLiteral("[") : QStringLiteral("("), textOf(s.from), textOf(s.to),
+             s.toIn ? QStringLiteral("]") : QStringLiteral(")"));
+}
+
+// The places where h is 0 (crossing or touching, or all along a stretch),
+// h's poles and its turns, found from its samples.
 struct Analysis {
     std::vector<Found> zeros;
+    std::vector<Stretch> zeroStretches;
     std::vector<Found> poles;
     struct Extremum {
         Found x;
@@ -276,11 +298,33 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
     const auto& x = s.x;
     const auto& y = s.y;
     const auto smallest = [&](double c) { return std::fabs(h(c)) <= 0.0; };
-    // Samples where h is 0.
-    for (size_t i = 0; i < y.size(); ++i)
-        if (y[i] == 0.0)
+    // Samples where h is 0: alone, a zero; several in a row, a stretch where
+    // h is 0 throughout (|x| - x), with its ends found between the samples.
+    const auto isZero = [](double v) { return v == 0.0; };
+    const auto end = [&](double in, double out) {
+        const double last = narrowEdge(h, in, out, isZero).first;
+        return snapped(last, 1e-12 * std::max(1.0, std::fabs(last)), true,
+                       [&](double c) { return h(c) == 0.0; });
+    };
+    for (size_t i = 0; i < y.size(); ++i) {
+        if (y[i] != 0.0)
+            continue;
+        size_t j = i;
+        while (j + 1 < y.size() && y[j + 1] == 0.0)
+            ++j;
+        if (j == i) {
             addOnce(result.zeros, snapped(x[i], 1e-12 * std::max(1.0, std::fabs(x[i])), true, smallest),
                     width);
+            continue;
+        }
+        Stretch stretch;
+        stretch.from = i == 0 ? Found{x[0], true} : end(x[i], x[i - 1]);
+        stretch.to = j + 1 == y.size() ? Found{x[j], true} : end(x[j], x[j + 1]);
+        stretch.fromIn = h(stretch.from.value) == 0.0;
+        stretch.toIn = h(stretch.to.value) == 0.0;
+        result.zeroStretches.push_back(stretch);
+        i = j;
+    }
     // A change of sign between a and b: a zero, a pole (tan x, 1/x) or a jump.
     const auto crossing = [&](double a, double ya, double b, double yb) {
         const auto bracket = narrowSignChange(h, a, ya, b, yb);
@@ -504,6 +548,9 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
                         equalsText(zeros[i]);
             report.points.push_back({PointKind::zero, zeros[i].value, 0});
         }
+        if (visible(view, view.xmin, 0))
+            for (const Stretch& stretch : analysis.zeroStretches)
+                kind << QStringLiteral("    [ y = 0 ] x ∈ ") + stretchText(stretch);
         writer.some(kind);
     }
 
@@ -541,6 +588,10 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
         std::vector<Cut> cuts{{{view.xmin, true}, true}, {{view.xmax, true}, true}};
         for (const Analysis::Extremum& e : analysis.extrema)
             cuts.push_back({e.x, false});
+        for (const Stretch& stretch : analysis.zeroStretches) {
+            cuts.push_back({stretch.from, false});
+            cuts.push_back({stretch.to, false});
+        }
         for (const Found& pole : poles)
             cuts.push_back({pole, true});
         for (const Gap& gap : domain.gaps) {
@@ -602,18 +653,13 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
         const Fn& g = other.f;
         const Fn difference = [&](double x) { return f(x) - g(x); };
         Samples between = samples;
-        int same = 0;
-        for (size_t i = 0; i < between.y.size(); ++i) {
+        for (size_t i = 0; i < between.y.size(); ++i)
             between.y[i] -= g(between.x[i]);
-            same += between.y[i] == 0.0;
-        }
         const QString name = QStringLiteral("y = ") + other.text;
-        if (same > intervals / 10) {
-            report.lines << QStringLiteral("    Same as %1 in places").arg(name);
-            continue;
-        }
         const Analysis meeting = analyse(difference, between, width, height, false);
         QStringList kind;
+        for (const Stretch& stretch : meeting.zeroStretches)
+            kind << QStringLiteral("    Same as %1 : x ∈ %2").arg(name, stretchText(stretch));
         for (const Found& x : meeting.zeros) {
             const double y = f(x.value);
             if (!visible(view, x.value, y))

@@ -129,6 +129,11 @@ void CurveReportTest::knownLines_data()
                       "    [ y = 0 ] x ( 3 ) = 0",        "    [ x = 0 ] y = 0",
                       "    Increasing Interval : "}
                            << QStringList{"    Decreasing", "    Maximum", "    Minimum", "    Undefined"};
+    QTest::newRow("|x|-x") << "|x|-x" << grapher::RealFunction([](double x) {
+        return std::fabs(x) - x;
+    }) << QStringList{"    [ y = 0 ] x ∈ [ 0 , 10 ] ", "    Decreasing Interval :  ( -10 , 0 ) "}
+                           << QStringList{"    [ y = 0 ] x (", "    Increasing", "    Minimum",
+                                          "    Maximum"};
     QTest::newRow("constant") << "4" << grapher::RealFunction([](double) { return 4.0; })
                               << QStringList{"    [ x = 0 ] y = 4"}
                               << QStringList{"    [ y = 0 ]", "    Increasing", "    Decreasing",
@@ -246,6 +251,10 @@ void CurveReportTest::intersections()
     QVERIFY2(report.lines.contains("    Intersection with y = 4x-12 : ( 3 , 0 )"),
              shown(report.lines).constData());
     QVERIFY2(!report.lines.join('\n').contains("y = -2x-4"), shown(report.lines).constData());
+    // Functions that agree along a stretch.
+    const auto same = reportOf("|x|", [](double x) { return std::fabs(x); },
+                               {{QStringLiteral("x"), [](double x) { return x; }}});
+    QVERIFY2(same.lines.contains("    Same as y = x : x ∈ [ 0 , 10 ] "), shown(same.lines).constData());
     QVERIFY(pointNear(report.points, PointKind::intersection, 4)->y == 5);
 
     // Across a pole the difference changes sign without meeting: 1/x and -1/x.
