@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QList>
-#include <array>
 
 namespace app {
 namespace {
@@ -11,41 +10,29 @@ const QByteArray header = QByteArrayLiteral("torvane-request 1");
 const QByteArray endLine = QByteArrayLiteral("end");
 
 // How many files a tool opens at once.
-qsizetype filesTaken(const QString& tool)
+qsizetype filesTaken(const std::optional<Tool>& tool)
 {
-    if (tool == QLatin1String("editor"))
+    if (!tool || !toolRow(*tool).command)
+        return 0;
+    switch (toolRow(*tool).command->files) {
+    case ToolFiles::Texts:
         return mostRequestFiles;
-    if (tool == QLatin1String("board"))
+    case ToolFiles::OnePicture:
         return 1;
+    case ToolFiles::None:
+        break;
+    }
     return 0;
 }
 
 } // namespace
 
-std::span<const ToolName> toolNames()
-{
-    static const std::array names = {
-        ToolName{QStringLiteral("grapher"), Tool::FunctionGrapher},
-        ToolName{QStringLiteral("calculator"), Tool::Calculator},
-        ToolName{QStringLiteral("editor"), Tool::Notepad},
-        ToolName{QStringLiteral("board"), Tool::Palette},
-    };
-    return names;
-}
-
-std::optional<Tool> namedTool(const QString& name)
-{
-    for (const ToolName& tool : toolNames())
-        if (tool.name == name)
-            return tool.tool;
-    return std::nullopt;
-}
-
 QByteArray encodeRequest(const LaunchRequest& request)
 {
     QByteArray message = header + '\n';
-    if (!request.tool.isEmpty())
-        message += "tool " + request.tool.toUtf8() + '\n';
+    if (request.tool)
+        if (const std::optional<CommandName>& command = toolRow(*request.tool).command)
+            message += "tool " + command->name.toUtf8() + '\n';
     for (const QString& file : request.files)
         message += "file " + file.toUtf8().toPercentEncoding("/") + '\n';
     return message + endLine + '\n';
@@ -67,9 +54,10 @@ std::optional<LaunchRequest> decodeRequest(const QByteArray& message)
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
         const QByteArray& line = lines[i];
         if (line.startsWith("tool ") && i == 1) {
-            request.tool = QString::fromUtf8(line.mid(5));
-            if (!namedTool(request.tool))
+            const ToolRow* named = namedTool(QString::fromUtf8(line.mid(5)));
+            if (!named)
                 return std::nullopt;
+            request.tool = named->tool;
         } else if (line.startsWith("file ")) {
             const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(5)));
             if (path.isEmpty() || QDir::isRelativePath(path) || path.contains(QChar()))

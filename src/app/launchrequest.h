@@ -10,23 +10,12 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <span>
 
 namespace app {
 
-// The tools a start can name: the name on the command line and the tool of
-// the tool table.
-struct ToolName {
-    QString name;
-    Tool tool;
-};
-std::span<const ToolName> toolNames();
-// The tool named on the command line; nothing for none.
-std::optional<Tool> namedTool(const QString& name);
-
 struct LaunchRequest {
-    QString tool;      // a name of toolNames(); empty: only the main window
-    QStringList files; // absolute paths, for the editor (any number) or the board (one)
+    std::optional<Tool> tool; // a tool the command line names; nothing: only the main window
+    QStringList files;        // absolute paths, for the editor (any number) or the board (one)
     bool operator==(const LaunchRequest&) const = default;
 };
 
@@ -39,8 +28,8 @@ constexpr qsizetype mostRequestFiles = 1000;
 QByteArray encodeRequest(const LaunchRequest& request);
 
 // The request of a whole message; nothing for a message that is not one
-// (another header, an unknown tool, a relative path, files for a tool that
-// takes none, too large, not ended).
+// (another header, a tool the command line does not name, a relative path,
+// more files than the tool takes, too large, not ended).
 std::optional<LaunchRequest> decodeRequest(const QByteArray& message);
 
 // Whether `received` (what has arrived so far) holds a whole message.

@@ -1,18 +1,23 @@
 #include "app/launchrequest.h"
 #include "app/singleinstance.h"
 #include "app/suite.h"
+#include "app/tooltable.h"
+#include "core/ui/pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using app::LaunchRequest;
 using app::mostRequestFiles;
-using app::namedTool;
+using app::ToolFiles;
+using app::ToolRow;
 
 // Options read by Qt's own start-up (platform, style, window geometry ...);
 // they are accepted here and left in place for QApplication.
@@ -40,8 +45,9 @@ struct ReadCommandLine {
 
 // Reads the command line before any window system is touched, so --help and
 // --version answer without a display. Prints what the user asked for or the
-// error with the usage. Files named for the editor or the board must exist;
-// they are passed on as absolute paths.
+// error with the usage. Files named for the editor must exist and not be
+// folders, the picture named for the board must be one; they are passed on
+// as absolute paths.
 ReadCommandLine readCommandLine(int argc, char** argv)
 {
     QStringList arguments;
@@ -57,16 +63,27 @@ ReadCommandLine readCommandLine(int argc, char** argv)
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption tool(QStringLiteral("tool"),
-                                  QStringLiteral("Open a tool: grapher, calculator, editor or board."),
+                                  QStringLiteral("Open a tool: %1.").arg(app::toolNameList()),
                                   QStringLiteral("tool"));
-    const QCommandLineOption editor(QStringLiteral("editor"),
-                                    QStringLiteral("Open the text editor with the files named."));
-    const QCommandLineOption board(QStringLiteral("board"),
-                                   QStringLiteral("Open the drawing board with the picture named."));
-    parser.addOptions({help, version, tool, editor, board});
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("Text files for --editor, one picture for --board."),
-                                 QStringLiteral("[file...]"));
+    parser.addOptions({help, version, tool});
+    // A tool that takes files has an option of its own named after it.
+    std::vector<std::pair<QCommandLineOption, const ToolRow*>> fileOptions;
+    QStringList fileHelps;
+    QStringList toolOptions = {QStringLiteral("--tool")};
+    for (const ToolRow* row : app::commandLineTools()) {
+        const app::CommandName& command = *row->command;
+        if (command.files == ToolFiles::None)
+            continue;
+        fileOptions.emplace_back(QCommandLineOption(command.name, command.filesHelp), row);
+        parser.addOption(fileOptions.back().first);
+        toolOptions << QStringLiteral("--") + command.name;
+        fileHelps << (command.files == ToolFiles::Texts ? QStringLiteral("text files for --%1")
+                                                        : QStringLiteral("one picture for --%1"))
+                         .arg(command.name);
+    }
+    QString filesHelp = fileHelps.join(QStringLiteral(", ")) + QLatin1Char('.');
+    filesHelp[0] = filesHelp[0].toUpper();
+    parser.addPositionalArgument(QStringLiteral("file"), filesHelp, QStringLiteral("[file...]"));
     for (const QtOption& option : qtOptions) {
         QCommandLineOption qtOption(QString::fromLatin1(option.name), QString(),
                                     option.takesValue ? QStringLiteral("value") : QString());
@@ -93,32 +110,48 @@ ReadCommandLine readCommandLine(int argc, char** argv)
     }
 
     LaunchRequest request;
-    const int chosen = int(parser.isSet(tool)) + int(parser.isSet(editor)) + int(parser.isSet(board));
-    if (chosen > 1)
-        return fail(QStringLiteral("Give only one of --tool, --editor and --board."));
-    if (parser.isSet(tool)) {
-        request.tool = parser.value(tool);
-        if (!namedTool(request.tool))
-            return fail(
-                QStringLiteral("Unknown tool '%1': grapher, calculator, editor or board.").arg(request.tool));
+    const ToolRow* takesFiles = nullptr;
+    int chosen = int(parser.isSet(tool));
+    for (const auto& [option, row] : fileOptions)
+        if (parser.isSet(option)) {
+            ++chosen;
+            takesFiles = row;
+        }
+    if (chosen > 1) {
+        const QString last = toolOptions.takeLast();
+        return fail(
+            QStringLiteral("Give only one of %1 and %2.").arg(toolOptions.join(QStringLiteral(", ")), last));
     }
-    if (parser.isSet(editor))
-        request.tool = QStringLiteral("editor");
-    if (parser.isSet(board))
-        request.tool = QStringLiteral("board");
+    if (parser.isSet(tool)) {
+        const ToolRow* named = app::namedTool(parser.value(tool));
+        if (!named)
+            return fail(
+                QStringLiteral("Unknown tool '%1': %2.").arg(parser.value(tool), app::toolNameList()));
+        request.tool = named->tool;
+    }
+    if (takesFiles)
+        request.tool = takesFiles->tool;
 
     const QStringList files = parser.positionalArguments();
-    const bool takesFiles = parser.isSet(editor) || parser.isSet(board);
     if (!files.isEmpty() && !takesFiles)
         return fail(QStringLiteral("Unexpected argument '%1'.").arg(files.constFirst()));
-    if (parser.isSet(board) && files.size() > 1)
-        return fail(QStringLiteral("--board opens one picture, not %1.").arg(files.size()));
+    const ToolFiles taken = takesFiles ? takesFiles->command->files : ToolFiles::None;
+    const QString option = takesFiles ? QStringLiteral("--") + takesFiles->command->name : QString();
+    if (taken == ToolFiles::OnePicture && files.size() > 1)
+        return fail(QStringLiteral("%1 opens one picture, not %2.").arg(option).arg(files.size()));
     if (files.size() > mostRequestFiles)
         return fail(QStringLiteral("Too many files: at most %1.").arg(mostRequestFiles));
     for (const QString& file : files) {
         const QFileInfo info(file);
         if (!info.exists())
             return fail(QStringLiteral("No such file '%1'.").arg(file));
+        // Refused here, before a window opens: a folder is no text, and the
+        // board opens only a picture.
+        if (taken == ToolFiles::Texts && info.isDir())
+            return fail(QStringLiteral("'%1' is a folder: %2 opens text files.").arg(file, option));
+        if (taken == ToolFiles::OnePicture && !core::isPictureFile(file))
+            return fail(
+                QStringLiteral("'%1' is not a picture: %2 opens a JPEG, PNG or BMP file.").arg(file, option));
         request.files << info.absoluteFilePath();
     }
     return {CommandLine::Start, request};
@@ -139,7 +172,7 @@ int main(int argc, char** argv)
     }
     // A tool or files asked for while this user's suite runs go to that suite.
     const LaunchRequest& request = commandLine.request;
-    if (!request.tool.isEmpty() && app::handOver(request))
+    if (request.tool && app::handOver(request))
         return 0;
 
     QApplication application(argc, argv);
@@ -151,7 +184,7 @@ int main(int argc, char** argv)
     QObject::connect(&server, &app::InstanceServer::requested, &suite, &app::Suite::open);
     server.listen();
     suite.start();
-    if (!request.tool.isEmpty())
+    if (request.tool)
         suite.open(request);
     return QApplication::exec();
 }

@@ -175,20 +175,30 @@ std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
 }
 
 // Tab follows the reading order: the left column top to bottom, the input
-// panel with the launchers under it, then the right half.
+// panel with the launchers under it (in the order of their rows, the focus
+// launcher among them), then the right half.
 void MainWindow::setKeyboardOrder()
 {
     QList<QWidget*> left;
     for (QWidget* widget : panel_->leftColumn())
         if (qobject_cast<core::ClickLabel*>(widget))
             left << widget;
-    left << toolLauncher(Tool::RegularPolygon) << toolLauncher(Tool::FunctionGrapher);
+    std::map<int, QWidget*> afterInput = {{focusLauncherPosition, callfocus}};
+    for (const ToolRow& row : toolTable()) {
+        QWidget* launcher = toolLauncher(row.tool);
+        if (!launcher)
+            continue;
+        if (row.keyboard.run == KeyboardRun::LeftColumn)
+            left << launcher;
+        else
+            afterInput[row.keyboard.position] = launcher;
+    }
     std::stable_sort(left.begin(), left.end(),
                      [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
-    core::setTabOrder(left + panel_->inputOrder() +
-                      QList<QWidget*>{toolLauncher(Tool::Notepad), toolLauncher(Tool::Calculator), callfocus,
-                                      toolLauncher(Tool::Palette)} +
-                      panel_->resultOrder() + QList<QWidget*>{callformula});
+    QList<QWidget*> order = left + panel_->inputOrder();
+    for (const auto& [position, launcher] : afterInput)
+        order << launcher;
+    core::setTabOrder(order + panel_->resultOrder() + QList<QWidget*>{callformula});
 }
 
 void MainWindow::createConnections()

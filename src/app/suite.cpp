@@ -55,7 +55,7 @@ void Suite::open(const LaunchRequest& request)
 
 void Suite::openNow(const LaunchRequest& request)
 {
-    const std::optional<Tool> tool = namedTool(request.tool);
+    const std::optional<Tool> tool = request.tool;
     if (!tool) {
         // Only the main window: brought forward while it is open.
         if (main_) {

@@ -9,54 +9,54 @@
 #include "options/ui/optionsdialog.h"
 #include "palette/ui/palettewindow.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace app {
 namespace {
 
-QWidget* createRegularPolygon(ToolWindows&, const std::function<void()>& closed)
+// Wires a made window to the suite: its closing, and its Help menu's about
+// screen (modal over it) when the row names one.
+template <class Window> Window* wired(Window* window, const ToolRow& row, const std::function<void()>& closed)
 {
-    auto* window = new geometry::PolygonWindow;
-    QObject::connect(window, &geometry::PolygonWindow::closed, closed);
+    QObject::connect(window, &Window::closed, closed);
+    if constexpr (requires { &Window::aboutRequested; }) {
+        if (const std::optional<AboutKind> kind = row.about)
+            QObject::connect(window, &Window::aboutRequested, window, [window, kind] {
+                auto* screen = new AboutScreen(*kind, window);
+                screen->open();
+            });
+    }
     return window;
 }
 
-// The about screen of a tool, modal over it.
-template <class Window> void showAboutFrom(Window* window, AboutKind kind)
+QWidget* createRegularPolygon(ToolWindows&, const ToolRow& row, const std::function<void()>& closed)
 {
-    QObject::connect(window, &Window::aboutRequested, window, [window, kind] {
-        auto* screen = new AboutScreen(kind, window);
-        screen->open();
-    });
+    return wired(new geometry::PolygonWindow, row, closed);
 }
 
-QWidget* createFunctionGrapher(ToolWindows&, const std::function<void()>& closed)
+QWidget* createFunctionGrapher(ToolWindows&, const ToolRow& row, const std::function<void()>& closed)
 {
-    auto* window = new grapher::GrapherWindow;
-    QObject::connect(window, &grapher::GrapherWindow::closed, closed);
-    showAboutFrom(window, AboutKind::Grapher);
-    return window;
+    return wired(new grapher::GrapherWindow, row, closed);
 }
 
-QWidget* createTextBoard(ToolWindows& tools, const std::function<void()>& closed)
+QWidget* createTextBoard(ToolWindows& tools, const ToolRow& row, const std::function<void()>& closed)
 {
     auto* window = new editor::TextBoardFrame(tools.editorSession(), tools.dialogOpenings());
     window->setRecovery(tools.recovery());
-    QObject::connect(window, &editor::TextBoardFrame::closed, closed);
-    showAboutFrom(window, AboutKind::Notepad);
-    return window;
+    return wired(window, row, closed);
 }
 
-QWidget* createCalculator(ToolWindows& tools, const std::function<void()>& closed)
+QWidget* createCalculator(ToolWindows& tools, const ToolRow& row, const std::function<void()>& closed)
 {
     auto* window = new calculator::CalculatorWindow(tools.settings());
-    QObject::connect(window, &calculator::CalculatorWindow::closed, closed);
     QObject::connect(window, &calculator::CalculatorWindow::optionsRequested,
                      [&tools] { tools.openOptions(options::Tab::Calculator); });
-    return window;
+    return wired(window, row, closed);
 }
 
-QWidget* createPalette(ToolWindows& tools, const std::function<void()>&)
+QWidget* createPalette(ToolWindows& tools, const ToolRow&, const std::function<void()>&)
 {
     return &tools.paletteWindow();
 }
@@ -66,6 +66,7 @@ QWidget* createPalette(ToolWindows& tools, const std::function<void()>&)
 std::span<const ToolRow> toolTable()
 {
     using G = LauncherGroup;
+    using K = KeyboardRun;
     static const std::array rows = {
         ToolRow{Tool::Notepad,
                 QStringLiteral("mdifrmtextboard"),
@@ -76,6 +77,10 @@ std::span<const ToolRow> toolTable()
                 // Bottom of the centre.
                 LauncherPlace{QStringLiteral("calltextboard"), QStringLiteral("Notepad(&N)"), 1320, 5520,
                               1905, 330, 9, G::BottomCentre},
+                {K::AfterInput, 0},
+                CommandName{QStringLiteral("editor"), 2, ToolFiles::Texts,
+                            QStringLiteral("Open the text editor with the files named.")},
+                AboutKind::Notepad,
                 createTextBoard},
         ToolRow{Tool::Calculator,
                 QStringLiteral("frmCalculator"),
@@ -85,6 +90,9 @@ std::span<const ToolRow> toolTable()
                 {},
                 LauncherPlace{QStringLiteral("callcalculator"), QStringLiteral("Calculator(&L)"), 3390, 5520,
                               1905, 330, 9, G::BottomCentre},
+                {K::AfterInput, 1},
+                CommandName{QStringLiteral("calculator"), 1},
+                {},
                 createCalculator},
         ToolRow{Tool::Palette,
                 QStringLiteral("frmPalette"),
@@ -95,14 +103,24 @@ std::span<const ToolRow> toolTable()
                 // Under the figure panel.
                 LauncherPlace{QStringLiteral("callpalette"), QStringLiteral("Palette(&E)"), 8730, 2220, 870,
                               330, 8.25, G::UnderPanel},
+                {K::AfterInput, 3},
+                CommandName{QStringLiteral("board"), 3, ToolFiles::OnePicture,
+                            QStringLiteral("Open the drawing board with the picture named.")},
+                {},
                 createPalette},
-        ToolRow{Tool::RegularPolygon, QStringLiteral("frmRPC"), QStringLiteral("rpc"),
-                QStringLiteral("Regular Polygon Calculator(&R)..."), QKeySequence(Qt::CTRL | Qt::Key_R),
+        ToolRow{Tool::RegularPolygon,
+                QStringLiteral("frmRPC"),
+                QStringLiteral("rpc"),
+                QStringLiteral("Regular Polygon Calculator(&R)..."),
+                QKeySequence(Qt::CTRL | Qt::Key_R),
                 QStringLiteral("line3n"),
                 // Left column, between the plane and solid family launchers.
                 LauncherPlace{QStringLiteral("SGregularpolygon"),
                               QStringLiteral("       Regular                Polygon"), 60, 1770, 1035, 540,
                               7.5, G::LeftColumn},
+                {K::LeftColumn},
+                {},
+                {},
                 createRegularPolygon},
         ToolRow{Tool::FunctionGrapher,
                 QStringLiteral("frmFG"),
@@ -112,6 +130,9 @@ std::span<const ToolRow> toolTable()
                 {},
                 LauncherPlace{QStringLiteral("SGfunctiongraph"), QStringLiteral("     Function     Grapher"),
                               60, 2370, 1035, 540, 7.5, G::LeftColumn},
+                {K::LeftColumn},
+                CommandName{QStringLiteral("grapher"), 0},
+                AboutKind::Grapher,
                 createFunctionGrapher},
     };
     return rows;
@@ -123,6 +144,34 @@ const ToolRow& toolRow(Tool tool)
         if (row.tool == tool)
             return row;
     Q_UNREACHABLE();
+}
+
+std::vector<const ToolRow*> commandLineTools()
+{
+    std::vector<const ToolRow*> named;
+    for (const ToolRow& row : toolTable())
+        if (row.command)
+            named.push_back(&row);
+    std::sort(named.begin(), named.end(),
+              [](const ToolRow* a, const ToolRow* b) { return a->command->listed < b->command->listed; });
+    return named;
+}
+
+const ToolRow* namedTool(const QString& name)
+{
+    for (const ToolRow& row : toolTable())
+        if (row.command && row.command->name == name)
+            return &row;
+    return nullptr;
+}
+
+QString toolNameList()
+{
+    QStringList names;
+    for (const ToolRow* row : commandLineTools())
+        names << row->command->name;
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 } // namespace app

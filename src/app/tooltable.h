@@ -1,12 +1,17 @@
 #pragma once
-// The tools the main window opens: one row per tool, carrying all the main
-// window shows of it (its Tools menu item, its launcher) and how its window
-// is made. A new tool is one row here and a factory in tooltable.cpp.
+// The tools the main window opens: one row per tool, carrying all the suite
+// knows of it (its Tools menu item, its launcher and its place in the keyboard
+// order, its name and files on the command line, its about screen) and how
+// its window is made. A new tool is one row here and a factory in
+// tooltable.cpp.
+#include "app/art/artwork.h"
+
 #include <QKeySequence>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QWidget;
 
@@ -31,6 +36,29 @@ struct LauncherPlace {
     LauncherGroup group;
 };
 
+// The files a tool opens from the command line, a request or a drop.
+enum class ToolFiles { None, Texts, OnePicture };
+
+// How the command line names a tool: `--tool <name>`, and for a tool that
+// takes files also `--<name> FILE...`.
+struct CommandName {
+    QString name;
+    int listed; // its place where the help and the errors list the names
+    ToolFiles files = ToolFiles::None;
+    QString filesHelp = {}; // the help of `--<name>` (a tool that takes files)
+};
+
+// Where a launcher stands in the main window's keyboard order: in the left
+// column with the family launchers (in order from the top), or in the row
+// after the input panel, at `position` (the focus launcher stands at
+// focusLauncherPosition).
+enum class KeyboardRun { LeftColumn, AfterInput };
+struct KeyboardPlace {
+    KeyboardRun run;
+    int position = 0;
+};
+inline constexpr int focusLauncherPosition = 2;
+
 struct ToolRow {
     Tool tool;
     QString window; // the tool window's form name
@@ -39,12 +67,22 @@ struct ToolRow {
     QKeySequence shortcut;
     QString separatorBefore; // the separator standing above the item, if any
     std::optional<LauncherPlace> launcher;
+    KeyboardPlace keyboard;
+    std::optional<CommandName> command; // nothing: not named on the command line
+    std::optional<AboutKind> about;     // the about screen its Help menu opens
     // Makes the window, wired to the suite; `closed` is to run when it closes.
-    QWidget* (*create)(ToolWindows& tools, const std::function<void()>& closed);
+    QWidget* (*create)(ToolWindows& tools, const ToolRow& row, const std::function<void()>& closed);
 };
 
 // The rows in the order of the Tools menu.
 std::span<const ToolRow> toolTable();
 const ToolRow& toolRow(Tool tool);
+
+// The tools the command line names, in the order the help lists them.
+std::vector<const ToolRow*> commandLineTools();
+// The row of the tool named `name` on the command line; nothing for none.
+const ToolRow* namedTool(const QString& name);
+// The names of commandLineTools() as the help lists them: "a, b, c or d".
+QString toolNameList();
 
 } // namespace app

@@ -70,7 +70,8 @@ QWidget* ToolWindows::open(Tool tool)
     }
     // A closed window is on its way out even before its deletion runs: the
     // next opening makes a new one.
-    QWidget* window = toolRow(tool).create(*this, [this, tool] {
+    const ToolRow& row = toolRow(tool);
+    QWidget* window = row.create(*this, row, [this, tool] {
         windows_.erase(tool);
         Q_EMIT closed(tool);
     });

@@ -113,6 +113,17 @@ void CommandTest::options_data()
                                                 << error("--board opens one picture, not 2.");
     QTest::newRow("a file for a tool") << arguments({"--tool", "calculator", "/"}) << 2 << QStringList{}
                                        << error("Unexpected argument '/'.");
+    // Refused before any window opens (a folder is no text; the board opens only pictures).
+    QTest::newRow("a folder for the editor") << arguments({"--editor", "/"}) << 2 << QStringList{}
+                                             << error("'/' is a folder: --editor opens text files.");
+    QTest::newRow("a folder for the board")
+        << arguments({"--board", "/"}) << 2 << QStringList{}
+        << error("'/' is not a picture: --board opens a JPEG, PNG or BMP file.");
+    QTest::newRow("a text for the board")
+        << QStringList{QStringLiteral("--board"), QStringLiteral(TORVANE_COMMAND_SOURCE)} << 2
+        << QStringList{}
+        << (QStringList{QStringLiteral("' is not a picture: --board opens a JPEG, PNG or BMP file.")} +
+            usage);
 }
 
 void CommandTest::helpGivesEveryOptionOneLine()

@@ -127,6 +127,16 @@ bool withinLimits(const QSize& size, const PictureLimits& limits)
 
 } // namespace
 
+bool isPictureFile(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(8);
+    return start.startsWith("\xFF\xD8\xFF") || start.startsWith("\x89PNG\r\n\x1A\n") ||
+           start.startsWith("BM");
+}
+
 std::optional<QImage> loadPicture(const QString& path, const PictureLimits& limits)
 {
     if (path.isEmpty())

@@ -26,6 +26,10 @@ struct PictureLimits {
 // half-decoded picture.
 std::optional<QImage> loadPicture(const QString& path, const PictureLimits& limits = {});
 
+// Whether `path` is a regular file that starts as a JPEG, PNG or BMP file
+// does (a cheap check before anything is decoded).
+bool isPictureFile(const QString& path);
+
 // Loads programPath(relativeName).
 std::optional<QImage> loadDataPicture(const QString& relativeName);
 

@@ -224,7 +224,7 @@ void DesktopTest::requestMessages()
     QCOMPARE(request.has_value(), valid);
     if (!valid)
         return;
-    QCOMPARE(request->tool, tool);
+    QCOMPARE(request->tool ? app::toolRow(*request->tool).command->name : QString(), tool);
     QCOMPARE(request->files, files);
     // What a start sends is read back as it was.
     QCOMPARE(app::decodeRequest(app::encodeRequest(*request)), request);
@@ -306,7 +306,7 @@ void DesktopTest::socketPlaces()
     QVERIFY(::lstat(QFile::encodeName(socket_).constData(), &before) == 0);
 
     QCOMPARE(int(app::inspectSocketPlace(socket_)), expected);
-    QVERIFY(!app::handOver(LaunchRequest{QStringLiteral("editor"), {}}, socket_));
+    QVERIFY(!app::handOver(LaunchRequest{app::Tool::Notepad, {}}, socket_));
     app::InstanceServer server;
     QCOMPARE(server.listen(socket_), listens);
     struct stat after {};
@@ -322,7 +322,7 @@ void DesktopTest::socketPlaces()
     QSignalSpy requested(&server, &app::InstanceServer::requested);
     QCOMPARE(laterStart({QStringLiteral("--tool"), QStringLiteral("grapher")}), 0);
     QCOMPARE(requested.size(), 1);
-    QCOMPARE(requested.constFirst().constFirst().value<LaunchRequest>().tool, QStringLiteral("grapher"));
+    QVERIFY(requested.constFirst().constFirst().value<LaunchRequest>().tool == app::Tool::FunctionGrapher);
 }
 
 // State: a suite listens, its socket reachable by everyone. Action: a process
@@ -339,7 +339,7 @@ void DesktopTest::anotherUsersPeerIsRefused()
     QVERIFY(::chmod(QFile::encodeName(socket_).constData(), 0777) == 0);
 
     const QByteArray path = QFile::encodeName(socket_);
-    const QByteArray message = app::encodeRequest(LaunchRequest{QStringLiteral("calculator"), {}});
+    const QByteArray message = app::encodeRequest(LaunchRequest{app::Tool::Calculator, {}});
     int pipeEnds[2];
     QVERIFY(::pipe(pipeEnds) == 0);
     const pid_t child = ::fork();
@@ -386,8 +386,8 @@ void DesktopTest::toolsOpenInFrontOfTheMainWindow_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("window");
-    for (const app::ToolName& tool : app::toolNames())
-        QTest::newRow(qPrintable(tool.name)) << tool.name << app::toolRow(tool.tool).window;
+    for (const app::ToolRow* row : app::commandLineTools())
+        QTest::newRow(qPrintable(row->command->name)) << row->command->name << row->window;
 }
 
 // State: a start asking for a tool. Expected: the main window appears, then
@@ -399,14 +399,14 @@ void DesktopTest::toolsOpenInFrontOfTheMainWindow()
     Suite suite;
     QSignalSpy shown(&suite, &Suite::mainWindowShown);
     suite.start();
-    suite.open(LaunchRequest{tool, {}});
+    suite.open(LaunchRequest{app::namedTool(tool)->tool, {}});
     QVERIFY(!apptest::topLevel(window)); // not before the main window
     QVERIFY(shown.wait(5000));
     QWidget* opened = apptest::topLevel(window);
     QVERIFY(opened);
     QTRY_COMPARE(QApplication::activeWindow(), opened);
     // Asked again: the same window.
-    suite.open(LaunchRequest{tool, {}});
+    suite.open(LaunchRequest{app::namedTool(tool)->tool, {}});
     QCOMPARE(apptest::topLevel(window), opened);
 }
 
@@ -417,7 +417,7 @@ void DesktopTest::boardOpensTheRequestedPicture()
     Suite suite;
     QSignalSpy shown(&suite, &Suite::mainWindowShown);
     suite.start();
-    suite.open(LaunchRequest{QStringLiteral("board"), {picture}});
+    suite.open(LaunchRequest{app::Tool::Palette, {picture}});
     QVERIFY(shown.wait(5000));
     auto* board = qobject_cast<palette::PaletteWindow*>(apptest::topLevel(QStringLiteral("frmPalette")));
     QVERIFY(board);
