@@ -284,12 +284,22 @@ struct Analysis {
     std::vector<Extremum> extrema;
 };
 
-void addOnce(std::vector<Found>& list, const Found& found, double width)
+// In order, each place once: places closer than a billionth of the view are
+// one, written exactly where any of them is exact.
+void distinct(std::vector<Found>& list, double width)
 {
-    for (const Found& each : list)
-        if (std::fabs(each.value - found.value) <= 1e-9 * width)
-            return;
-    list.push_back(found);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Found& a, const Found& b) { return a.value < b.value; });
+    std::vector<Found> kept;
+    for (const Found& each : list) {
+        if (!kept.empty() && each.value - kept.back().value <= 1e-9 * width) {
+            if (!kept.back().exact && each.exact)
+                kept.back() = each;
+            continue;
+        }
+        kept.push_back(each);
+    }
+    list.swap(kept);
 }
 
 Analysis analyse(const Fn& h, const Samples& s, double width, double height, bool wantExtrema)
@@ -313,8 +323,7 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
         while (j + 1 < y.size() && y[j + 1] == 0.0)
             ++j;
         if (j == i) {
-            addOnce(result.zeros, snapped(x[i], 1e-12 * std::max(1.0, std::fabs(x[i])), true, smallest),
-                    width);
+            result.zeros.push_back(snapped(x[i], 1e-12 * std::max(1.0, std::fabs(x[i])), true, smallest));
             continue;
         }
         Stretch stretch;
@@ -338,11 +347,10 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
                 const double v = h(c);
                 return defined(v) && std::fabs(v) <= atRoot;
             };
-            addOnce(result.zeros, snapped(root, 1e-9 * std::max(1.0, std::fabs(root)), true, asSmall), width);
+            result.zeros.push_back(snapped(root, 1e-9 * std::max(1.0, std::fabs(root)), true, asSmall));
         } else if (blowsUp(h, root, width, height)) {
-            addOnce(result.poles,
-                    snapped(root, 1e-12 * std::max(1.0, std::fabs(root)), true, [](double) { return true; }),
-                    width);
+            result.poles.push_back(
+                snapped(root, 1e-12 * std::max(1.0, std::fabs(root)), true, [](double) { return true; }));
         }
     };
     for (size_t i = 0; i + 1 < y.size(); ++i)
@@ -354,13 +362,13 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
     for (const Turn& turn : turnsOf(s)) {
         const double at = polished(h, golden(h, x[turn.before], x[turn.after], turn.sign), turn.sign, width);
         const double value = h(at);
-        if (!defined(value) || blowsUp(h, at, width, height)) {
-            if (blowsUp(h, at, width, height))
-                addOnce(result.poles,
-                        snapped(at, 1e-9 * std::max(1.0, std::fabs(at)), true, [](double) { return true; }),
-                        width);
+        if (blowsUp(h, at, width, height)) {
+            result.poles.push_back(
+                snapped(at, 1e-9 * std::max(1.0, std::fabs(at)), false, [](double) { return true; }));
             continue;
         }
+        if (!defined(value))
+            continue;
         const auto asFar = [&](double c) {
             const double v = h(c);
             return defined(v) && turn.sign * v >= turn.sign * value;
@@ -374,14 +382,12 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
         const double height0 = h(where.value);
         const double around = std::max(std::fabs(y[turn.before]), std::fabs(y[turn.after]));
         if (std::fabs(height0) <= 1e-9 * around)
-            addOnce(result.zeros, where, width);
+            result.zeros.push_back(where);
         if (wantExtrema)
             result.extrema.push_back({where, height0, turn.sign > 0});
     }
-    std::sort(result.zeros.begin(), result.zeros.end(),
-              [](const Found& a, const Found& b) { return a.value < b.value; });
-    std::sort(result.poles.begin(), result.poles.end(),
-              [](const Found& a, const Found& b) { return a.value < b.value; });
+    distinct(result.zeros, width);
+    distinct(result.poles, width);
     return result;
 }
 
@@ -427,7 +433,7 @@ Domain domainOf(const Fn& f, const Samples& s, double width, double height)
             const Found at = snapped(x[i], 1e-9 * std::max(1.0, std::fabs(x[i])), true,
                                      [&](double c) { return !defined(f(c)); });
             if (blowsUp(f, at.value, width, height))
-                addOnce(domain.poles, at, width);
+                domain.poles.push_back(at);
             else
                 domain.gaps.push_back({at, at, true, true});
         } else {
@@ -435,9 +441,9 @@ Domain domainOf(const Fn& f, const Samples& s, double width, double height)
             gap.toIn = !defined(f(gap.to.value));
             domain.gaps.push_back(gap);
             if (i > 0 && blowsUp(f, gap.from.value, width, height))
-                addOnce(domain.poles, gap.from, width);
+                domain.poles.push_back(gap.from);
             if (j + 1 < n && blowsUp(f, gap.to.value, width, height))
-                addOnce(domain.poles, gap.to, width);
+                domain.poles.push_back(gap.to);
         }
         i = j;
     }
@@ -513,9 +519,8 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
     const Domain domain = domainOf(f, samples, width, height);
     const Analysis analysis = analyse(f, samples, width, height, true);
     std::vector<Found> poles = domain.poles;
-    for (const Found& pole : analysis.poles)
-        addOnce(poles, pole, width);
-    std::sort(poles.begin(), poles.end(), [](const Found& a, const Found& b) { return a.value < b.value; });
+    poles.insert(poles.end(), analysis.poles.begin(), analysis.poles.end());
+    distinct(poles, width);
     {
         QStringList kind;
         for (const Gap& gap : domain.gaps) {
