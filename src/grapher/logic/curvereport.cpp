@@ -397,6 +397,7 @@ struct Gap {
     Found to;
     bool fromIn; // the edge itself is undefined (a closed end)
     bool toIn;
+    bool tooLarge = false; // f is defined but beyond the range of numbers (e^x far right)
     bool point() const { return from.value == to.value; }
 };
 
@@ -439,10 +440,14 @@ Domain domainOf(const Fn& f, const Samples& s, double width, double height)
         } else {
             gap.fromIn = !defined(f(gap.from.value));
             gap.toIn = !defined(f(gap.to.value));
+            gap.tooLarge = std::all_of(y.begin() + std::ptrdiff_t(i), y.begin() + std::ptrdiff_t(j) + 1,
+                                       [](double v) { return std::isinf(v); });
             domain.gaps.push_back(gap);
-            if (i > 0 && blowsUp(f, gap.from.value, width, height))
+            // The edges of a stretch beyond the numbers are where f grows past
+            // them, not poles.
+            if (!gap.tooLarge && i > 0 && blowsUp(f, gap.from.value, width, height))
                 domain.poles.push_back(gap.from);
-            if (j + 1 < n && blowsUp(f, gap.to.value, width, height))
+            if (!gap.tooLarge && j + 1 < n && blowsUp(f, gap.to.value, width, height))
                 domain.poles.push_back(gap.to);
         }
         i = j;
@@ -527,9 +532,9 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
             if (gap.point())
                 kind << QStringLiteral("    Undefined : x ") + equalsText(gap.from);
             else
-                kind << QStringLiteral("    Undefined :  %1 %2 , %3 %4 ")
-                            .arg(gap.fromIn ? QStringLiteral("[") : QStringLiteral("("), textOf(gap.from),
-                                 textOf(gap.to), gap.toIn ? QStringLiteral("]") : QStringLiteral(")"));
+                kind << (gap.tooLarge ? QStringLiteral("    Beyond the range of numbers :  ")
+                                      : QStringLiteral("    Undefined :  ")) +
+                            stretchText({gap.from, gap.to, gap.fromIn, gap.toIn});
         }
         writer.some(kind);
     }

@@ -2,6 +2,7 @@
 // functions whose zeros, poles, gaps, turns and meeting points are known.
 #include "grapher/logic/curvereport.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -277,6 +278,12 @@ void CurveReportTest::onlyWhatTheViewShows()
                  shown(report.lines).constData());
     for (const ReportPoint& p : report.points)
         QVERIFY(p.x >= 2 && p.x <= 5);
+    // Far right e^x is defined but beyond the range of numbers.
+    const auto wide = reportOf("e^x", [](double x) { return std::exp(x); }, {}, {-1000, 1000, -1000, 1000});
+    QVERIFY2(wide.lines.filter("    Beyond the range of numbers :  ( 709.78271289338").size() == 1,
+             shown(wide.lines).constData());
+    QVERIFY2(wide.lines.filter(QRegularExpression("Undefined|Pole")).isEmpty(),
+             shown(wide.lines).constData());
     // A minimum below the view is not shown.
     const auto low = reportOf("x^2-20", [](double x) { return x * x - 20; });
     QVERIFY2(!low.lines.join('\n').contains("Minimum"), shown(low.lines).constData());
