@@ -2,9 +2,11 @@
 // functions whose zeros, poles, gaps, turns and meeting points are known.
 #include "grapher/logic/curvereport.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void intersections();
     void onlyWhatTheViewShows();
     void manyOfAKindAreCounted();
+    void shortDecimalZerosReadExactly();
     void viewsThatShowNothing_data();
     void viewsThatShowNothing();
 };
@@ -302,6 +305,32 @@ void CurveReportTest::manyOfAKindAreCounted()
             QVERIFY(std::fabs(std::sin(10 * p.x)) < 1e-12);
         }
     QCOMPARE(zeros, 63);
+}
+
+// Cubics with three zeros at short decimals, some close together: each zero
+// reads as its decimal, none is missed and none is added.
+void CurveReportTest::shortDecimalZerosReadExactly()
+{
+    QRandomGenerator random(28);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<double> roots;
+        while (roots.size() < 3) {
+            const double root = random.bounded(-950, 951) / 100.0;
+            if (std::none_of(roots.begin(), roots.end(),
+                             [&](double r) { return std::fabs(r - root) < 0.005; }))
+                roots.push_back(root);
+        }
+        std::sort(roots.begin(), roots.end());
+        const double lead = random.bounded(1, 40) / 4.0 * (random.bounded(2) ? 1 : -1);
+        const auto f = [=](double x) { return lead * (x - roots[0]) * (x - roots[1]) * (x - roots[2]); };
+        const QString name =
+            QStringLiteral("%1 (x - %2)(x - %3)(x - %4)").arg(lead).arg(roots[0]).arg(roots[1]).arg(roots[2]);
+        const QStringList zeros = reportOf(name, f).lines.filter(QStringLiteral("[ y = 0 ]"));
+        QStringList expected;
+        for (size_t i = 0; i < roots.size(); ++i)
+            expected << QStringLiteral("    [ y = 0 ] x ( %1 ) = %2").arg(i).arg(QString::number(roots[i]));
+        QVERIFY2(zeros == expected, qPrintable(name + shown(zeros)));
+    }
 }
 
 void CurveReportTest::viewsThatShowNothing_data()
