@@ -4,6 +4,7 @@
 #include "core/logic/programfolder.h"
 #include "core/logic/recovery.h"
 #include "core/logic/twips.h"
+#include "core/ui/accessibility.h"
 #include "core/ui/askbox.h"
 #include "core/ui/colors.h"
 #include "core/ui/pictures.h"
@@ -12,12 +13,18 @@
 #include "palette/ui/drawingrecovery.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace palette {
 
@@ -42,8 +49,8 @@ PaletteWindow::PaletteWindow(const options::Settings& settings, QWidget* parent)
     statusBar()->setSizeGripEnabled(true);
 
     const QSize client(core::twips(boardWidth), core::twips(boardHeight));
-    resize(client.width(),
-           client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    resize(client.width(), client.height() + menuBar()->sizeHint().height() +
+                               drawingBar_->sizeHint().height() + statusBar()->sizeHint().height());
     // Lay the board out now, so a window made without being shown has its size.
     board_->resize(client);
     core::centreOnScreen(this);
@@ -74,10 +81,21 @@ void PaletteWindow::createActions()
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
+    undo_ = addAction(edit, QStringLiteral("undo"), QStringLiteral("Undo(&U)"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = addAction(edit, QStringLiteral("redo"), QStringLiteral("Redo(&R)"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QAction* paste = addAction(edit, QStringLiteral("pastepicture"), QStringLiteral("Paste Picture(&P)"),
+                               QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
     QAction* axes = addAction(edit, QStringLiteral("coordinates"), QStringLiteral("Coordinate(&C)"));
     edit->addSeparator();
     QAction* clearAction = addAction(edit, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
                                      QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+
+    createDrawMenu();
+    createViewMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
@@ -90,6 +108,140 @@ void PaletteWindow::createActions()
     connect(axes, &QAction::triggered, this, &PaletteWindow::coordinates);
     connect(clearAction, &QAction::triggered, this, &PaletteWindow::clear);
     connect(optionsAction, &QAction::triggered, this, &PaletteWindow::optionsRequested);
+    connect(undo_, &QAction::triggered, this, &PaletteWindow::undo);
+    connect(redo_, &QAction::triggered, this, &PaletteWindow::redo);
+    connect(paste, &QAction::triggered, this, &PaletteWindow::pastePicture);
+    connect(board_, &Board::historyChanged, this, &PaletteWindow::updateUndoActions);
+    connect(board_, &Board::measureChanged, this, &PaletteWindow::showStatus);
+    connect(board_, &Board::announcement, this, [this](const QString& text) { core::announce(this, text); });
+    updateUndoActions();
+    createDrawingBar();
+}
+
+void PaletteWindow::createDrawMenu()
+{
+    QMenu* draw = menuBar()->addMenu(QStringLiteral("Draw(&D)"));
+    draw->setObjectName(QStringLiteral("draw"));
+    toolGroup_ = new QActionGroup(this);
+    const struct {
+        const char* name;
+        const char* caption;
+        Tool tool;
+    } rows[] = {
+        {"toolpen", "Pen(&P)", Tool::Pen},          {"toolline", "Line Segment(&L)", Tool::Line},
+        {"toolarrow", "Arrow(&A)", Tool::Arrow},    {"toolrect", "Rectangle(&R)", Tool::Rect},
+        {"toolcircle", "Circle(&C)", Tool::Circle}, {"tooltext", "Text(&T)", Tool::Text},
+    };
+    for (const auto& row : rows) {
+        QAction* action = addAction(draw, QString::fromLatin1(row.name), QString::fromUtf8(row.caption));
+        action->setCheckable(true);
+        action->setChecked(row.tool == Tool::Pen);
+        toolGroup_->addAction(action);
+        const Tool tool = row.tool;
+        connect(action, &QAction::triggered, this, [this, tool] { board_->setTool(tool); });
+    }
+}
+
+void PaletteWindow::createViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    view->setObjectName(QStringLiteral("view"));
+    QAction* paper = addAction(view, QStringLiteral("gridpaper"), QStringLiteral("Squared Paper(&S)"));
+    paper->setCheckable(true);
+    view->addSeparator();
+    auto* sizes = new QActionGroup(this);
+    for (int size : Paper::sizes) {
+        QAction* action = addAction(view, QStringLiteral("gridsize%1").arg(size),
+                                    QStringLiteral("Squares of %1 Pixels").arg(size));
+        action->setCheckable(true);
+        action->setChecked(size == board_->paper().size);
+        sizes->addAction(action);
+        connect(action, &QAction::triggered, this, [this, size] {
+            Paper paper = board_->paper();
+            paper.size = size;
+            board_->setPaper(paper);
+        });
+    }
+    view->addSeparator();
+    QAction* inSave =
+        addAction(view, QStringLiteral("gridinsave"), QStringLiteral("Squared Paper in Saved Pictures(&I)"));
+    inSave->setCheckable(true);
+    QAction* snap = addAction(view, QStringLiteral("snap"), QStringLiteral("Snap to Grid Points(&N)"));
+    snap->setCheckable(true);
+    connect(paper, &QAction::toggled, this, [this](bool on) {
+        Paper changed = board_->paper();
+        changed.shown = on;
+        board_->setPaper(changed);
+    });
+    connect(inSave, &QAction::toggled, this, [this](bool on) {
+        Paper changed = board_->paper();
+        changed.inSave = on;
+        board_->setPaper(changed);
+    });
+    connect(snap, &QAction::toggled, this, [this](bool on) {
+        Paper changed = board_->paper();
+        changed.snap = on;
+        board_->setPaper(changed);
+    });
+}
+
+void PaletteWindow::createDrawingBar()
+{
+    drawingBar_ = addToolBar(QStringLiteral("Drawing"));
+    drawingBar_->setObjectName(QStringLiteral("drawingbar"));
+    drawingBar_->setMovable(false);
+    drawingBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    drawingBar_->addAction(undo_);
+    drawingBar_->addAction(redo_);
+    drawingBar_->addSeparator();
+    drawingBar_->addActions(toolGroup_->actions());
+    // Every button is reached by Tab and read out by its caption without the "&".
+    QList<QWidget*> order;
+    for (QAction* action : drawingBar_->actions()) {
+        QWidget* button = drawingBar_->widgetForAction(action);
+        if (!button || action->isSeparator())
+            continue;
+        button->setObjectName(action->objectName() + QStringLiteral("button"));
+        button->setFocusPolicy(Qt::TabFocus);
+        QString caption = action->text();
+        caption.remove(QLatin1Char('&'));
+        caption.remove(QRegularExpression(QStringLiteral("\\(.*\\)$")));
+        button->setAccessibleName(caption);
+        action->setIconText(caption);
+        order << button;
+    }
+    order << board_;
+    core::setTabOrder(order);
+}
+
+void PaletteWindow::updateUndoActions()
+{
+    undo_->setEnabled(board_->canUndo());
+    redo_->setEnabled(board_->canRedo());
+}
+
+void PaletteWindow::undo()
+{
+    board_->undo();
+}
+
+void PaletteWindow::redo()
+{
+    board_->redo();
+}
+
+void PaletteWindow::pastePicture()
+{
+    // Only a picture pastes: no clipboard data, no owner, text alone, an
+    // empty picture do nothing.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return;
+    const QImage picture = qvariant_cast<QImage>(data->imageData());
+    if (picture.isNull())
+        return;
+    board_->setBackgroundPicture(picture);
+    showStatus({});
 }
 
 void PaletteWindow::setPenWidth(int width)
@@ -219,7 +371,7 @@ bool PaletteWindow::saveAs()
     if (!cdl.ShowSave())
         return false; // a cancelled dialog writes nothing
     const QString path = QDir::toNativeSeparators(cdl.FileName);
-    if (const core::SaveResult saved = core::savePicture(board_->picture(), cdl.FileName); !saved) {
+    if (const core::SaveResult saved = core::savePicture(board_->savedPicture(), cdl.FileName); !saved) {
         showStatus(QStringLiteral("Could not save %1: %2").arg(path, saved.failure));
         return false;
     }

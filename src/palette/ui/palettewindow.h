@@ -11,7 +11,9 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QImage;
+class QToolBar;
 
 namespace core {
 class RecoveryStore;
@@ -45,6 +47,12 @@ public:
     bool saveAs();
     // Coordinate: the centred axes.
     void coordinates();
+    // Undo and redo of the board's steps.
+    void undo();
+    void redo();
+    // A picture on the clipboard becomes the background (an undoable step);
+    // anything else does nothing.
+    void pastePicture();
     // Exit: hides the window.
     void quit();
 
@@ -76,10 +84,18 @@ private:
     void createActions();
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
                        const QKeySequence& shortcut = {});
+    void createDrawMenu();
+    void createViewMenu();
+    void createDrawingBar();
+    void updateUndoActions();
     void prepareFileDialog();
     void showStatus(const QString& message);
 
     Board* board_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QActionGroup* toolGroup_ = nullptr;
+    QToolBar* drawingBar_ = nullptr;
     core::FileDialog cdl;
     core::RecoveryStore* recovery_ = nullptr;
     core::RecoveryTimer* recoveryTimer_ = nullptr;

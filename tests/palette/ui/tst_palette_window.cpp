@@ -150,7 +150,7 @@ void PaletteWindowTest::windowBoardAndMenus()
     QStringList titles;
     for (QAction* menu : window_->menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"File(&F)", "Edit(&E)", "Tools(&T)"}));
+    QCOMPARE(titles, (QStringList{"File(&F)", "Edit(&E)", "Draw(&D)", "View(&V)", "Tools(&T)"}));
 }
 
 void PaletteWindowTest::menuItems_data()

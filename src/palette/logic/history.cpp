@@ -1,0 +1,137 @@
+#include "palette/logic/history.h"
+
+#include <cstring>
+
+namespace palette {
+
+namespace {
+// Fast compression: a full board is packed and unpacked in a few milliseconds.
+constexpr int compressionLevel = 1;
+} // namespace
+
+QByteArray copyPixels(const PixelView& pixels, QRect rect)
+{
+    rect &= pixels.rect();
+    QByteArray raw(qsizetype(rect.width()) * rect.height() * qsizetype(sizeof(quint32)), Qt::Uninitialized);
+    auto* out = reinterpret_cast<quint32*>(raw.data());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        std::memcpy(out, pixels.bits + y * pixels.stride + rect.left(), rect.width() * sizeof(quint32));
+        out += rect.width();
+    }
+    return raw;
+}
+
+void writePixels(const PixelView& pixels, QRect rect, const QByteArray& raw)
+{
+    const QRect inside = rect & pixels.rect();
+    if (inside != rect || raw.size() != qsizetype(rect.width()) * rect.height() * qsizetype(sizeof(quint32)))
+        return; // the board never shrinks, so a kept tile always fits
+    const auto* in = reinterpret_cast<const quint32*>(raw.constData());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        std::memcpy(pixels.bits + y * pixels.stride + rect.left(), in, rect.width() * sizeof(quint32));
+        in += rect.width();
+    }
+}
+
+void History::touch(const PixelView& pixels, QRect area)
+{
+    area &= pixels.rect();
+    if (area.isEmpty())
+        return;
+    if (!open_)
+        open_.emplace();
+    const int firstX = area.left() / tileSize;
+    const int lastX = area.right() / tileSize;
+    const int firstY = area.top() / tileSize;
+    const int lastY = area.bottom() / tileSize;
+    for (int ty = firstY; ty <= lastY; ++ty) {
+        for (int tx = firstX; tx <= lastX; ++tx) {
+            const quint64 key = (quint64(quint32(ty)) << 32) | quint32(tx);
+            if (!open_->keys.insert(key).second)
+                continue;
+            const QRect rect = QRect(tx * tileSize, ty * tileSize, tileSize, tileSize) & pixels.rect();
+            open_->tiles.push_back({rect, copyPixels(pixels, rect)});
+        }
+    }
+}
+
+bool History::close()
+{
+    if (!open_)
+        return false;
+    Step step;
+    step.tiles = std::move(open_->tiles);
+    open_.reset();
+    for (Tile& tile : step.tiles) {
+        tile.pixels = qCompress(tile.pixels, compressionLevel);
+        step.bytes += tile.pixels.size();
+    }
+    while (int(steps_.size()) > position_) {
+        bytes_ -= steps_.back().bytes;
+        steps_.pop_back();
+    }
+    if (saved_ > position_)
+        saved_ = -1;
+    bytes_ += step.bytes;
+    steps_.push_back(std::move(step));
+    ++position_;
+    keepWithinBudget();
+    return true;
+}
+
+void History::keepWithinBudget()
+{
+    // The newest step always stays, whatever its size.
+    while (bytes_ > budget_ && steps_.size() > 1 && position_ > 0) {
+        bytes_ -= steps_.front().bytes;
+        steps_.erase(steps_.begin());
+        --position_;
+        if (saved_ >= 0)
+            --saved_;
+    }
+}
+
+void History::swapTiles(Step& step, const PixelView& pixels)
+{
+    bytes_ -= step.bytes;
+    step.bytes = 0;
+    // Tiles go back in the reverse order of their taking (they never overlap,
+    // but the order keeps a redo the exact mirror of its undo).
+    for (auto tile = step.tiles.rbegin(); tile != step.tiles.rend(); ++tile) {
+        QByteArray now = qCompress(copyPixels(pixels, tile->rect), compressionLevel);
+        writePixels(pixels, tile->rect, qUncompress(tile->pixels));
+        tile->pixels = std::move(now);
+        step.bytes += tile->pixels.size();
+    }
+    bytes_ += step.bytes;
+}
+
+bool History::undo(const PixelView& pixels)
+{
+    close();
+    if (!canUndo())
+        return false;
+    --position_;
+    swapTiles(steps_[size_t(position_)], pixels);
+    return true;
+}
+
+bool History::redo(const PixelView& pixels)
+{
+    if (open_ || !canRedo())
+        return false;
+    swapTiles(steps_[size_t(position_)], pixels);
+    ++position_;
+    return true;
+}
+
+void History::reset()
+{
+    steps_.clear();
+    open_.reset();
+    position_ = 0;
+    saved_ = 0;
+    bytes_ = 0;
+}
+
+} // namespace palette
