@@ -82,13 +82,13 @@ QPointF constrained(Tool tool, QPointF start, QPointF end)
 
 QPointF shapeStart(Tool tool, QPointF start, const Paper& paper)
 {
-    return paper.snap && isShape(tool) ? snapToGrid(start, paper) : start;
+    return paper.shown && paper.snap && isShape(tool) ? snapToGrid(start, paper) : start;
 }
 
 QPointF shapeEnd(Tool tool, QPointF start, QPointF end, const Paper& paper, bool shift)
 {
     // A circle's centre snaps; its radius follows the pointer.
-    if (paper.snap && tool != Tool::Circle && isShape(tool))
+    if (paper.shown && paper.snap && tool != Tool::Circle && isShape(tool))
         end = snapToGrid(end, paper);
     return shift ? constrained(tool, start, end) : end;
 }

@@ -43,8 +43,8 @@ QList<int> gridLines(double origin, int size, int extent);
 // length kept; rectangles become squares of the larger side; circles stay.
 QPointF constrained(Tool tool, QPointF start, QPointF end);
 
-// Where the drag's end lands: on the grid when snapping (centres of circles
-// and both ends of the other shapes), then Shift's constraint.
+// Where the drag's end lands: on the grid when snapping with the paper shown
+// (centres of circles and both ends of the other shapes), then Shift's constraint.
 QPointF shapeEnd(Tool tool, QPointF start, QPointF end, const Paper& paper, bool shift);
 QPointF shapeStart(Tool tool, QPointF start, const Paper& paper);
 
