@@ -295,6 +295,26 @@ def run(process):
             20, "the window of " + launcher)
         census(opened[0], launcher)
 
+    # The drawing board's tools: toggle buttons, the pen chosen at the start,
+    # another tool chosen by its action; undo and redo are named buttons.
+    board = window(app, "Palette")
+    pen = find(board, "Pen", CLICKABLE)
+    line = find(board, "Line Segment", CLICKABLE)
+    if pen is None or line is None:
+        fail("the drawing board's tools are not named buttons")
+    else:
+        if not states(pen).contains(pyatspi.STATE_CHECKED):
+            fail("the pen is not reported as the chosen tool")
+        do_action(line)
+        wait_until(lambda: states(line).contains(pyatspi.STATE_CHECKED), 10, "Line Segment checked")
+        wait_until(lambda: not states(pen).contains(pyatspi.STATE_CHECKED), 10, "Pen unchecked")
+    for name in ("Undo", "Redo", "Arrow", "Rectangle", "Circle", "Text"):
+        if find(board, name, CLICKABLE) is None:
+            fail("the drawing board has no button %r" % name)
+    drawing = find(board, "Drawing Board")
+    if drawing is None or not states(drawing).contains(pyatspi.STATE_FOCUSABLE):
+        fail("the drawing surface is not focusable")
+
     # Results heard in the calculator and the grapher.
     calculator = window(app, "Calculator")
     for key in ("2", "Plus", "3", "Equals"):

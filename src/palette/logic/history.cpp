@@ -7,6 +7,15 @@ namespace palette {
 namespace {
 // Fast compression: a full board is packed and unpacked in a few milliseconds.
 constexpr int compressionLevel = 1;
+
+// Compressed pixels holding no more memory than they need (the compressor
+// leaves room for the worst case).
+QByteArray packed(const QByteArray& raw)
+{
+    QByteArray bytes = qCompress(raw, compressionLevel);
+    bytes.squeeze();
+    return bytes;
+}
 } // namespace
 
 QByteArray copyPixels(const PixelView& pixels, QRect rect)
@@ -63,8 +72,8 @@ bool History::close()
     step.tiles = std::move(open_->tiles);
     open_.reset();
     for (Tile& tile : step.tiles) {
-        tile.pixels = qCompress(tile.pixels, compressionLevel);
-        step.bytes += tile.pixels.size();
+        tile.pixels = packed(tile.pixels);
+        step.bytes += tile.pixels.capacity();
     }
     while (int(steps_.size()) > position_) {
         bytes_ -= steps_.back().bytes;
@@ -98,10 +107,10 @@ void History::swapTiles(Step& step, const PixelView& pixels)
     // Tiles go back in the reverse order of their taking (they never overlap,
     // but the order keeps a redo the exact mirror of its undo).
     for (auto tile = step.tiles.rbegin(); tile != step.tiles.rend(); ++tile) {
-        QByteArray now = qCompress(copyPixels(pixels, tile->rect), compressionLevel);
+        QByteArray now = packed(copyPixels(pixels, tile->rect));
         writePixels(pixels, tile->rect, qUncompress(tile->pixels));
         tile->pixels = std::move(now);
-        step.bytes += tile->pixels.size();
+        step.bytes += tile->pixels.capacity();
     }
     bytes_ += step.bytes;
 }

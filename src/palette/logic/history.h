@@ -60,7 +60,7 @@ public:
     // Forgets every step; the board as it is now counts as saved.
     void reset();
 
-    // Bytes held by the kept steps (pixel data of their tiles).
+    // Bytes held by the kept steps (the memory of their tiles' pixel data).
     qsizetype bytes() const { return bytes_; }
 
 private:

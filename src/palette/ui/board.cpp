@@ -61,7 +61,10 @@ PixelView Board::pixels()
 
 void Board::touch(QRect area)
 {
+    const bool opening = !history_.isOpen();
     history_.touch(pixels(), area);
+    if (opening)
+        Q_EMIT historyChanged(); // a step under way can be undone
 }
 
 bool Board::endStep()

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void keyboardDrawsEveryShape();
     void keyboardFreehandAndAnnouncements();
     void pastePictureOnlyFromAPicture();
+    void picturesOfTheOtherToolsOpen();
 
 private:
     palette::Board* board() { return window_->board(); }
@@ -257,6 +258,13 @@ void PaletteDrawingTest::ctrlZAndCtrlYOnAStroke()
     QCOMPARE(board()->picture(), drawn);
     QTest::keyClick(window_, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(board()->picture(), drawn);
+    // A stroke of moves alone (no press or release seen) is undone as one step too.
+    send(QEvent::MouseMove, {30, 200}, Qt::NoButton, Qt::NoButton);
+    for (int x = 40; x <= 120; x += 10)
+        send(QEvent::MouseMove, {x, 200}, Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(pixel(100, 200), black);
+    QTest::keyClick(window_, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(board()->picture(), drawn);
     // A hundred strokes are all kept.
     for (int i = 0; i < 110; ++i)
@@ -594,6 +602,38 @@ void PaletteDrawingTest::pastePictureOnlyFromAPicture()
     QCOMPARE(pixel(10, 10), QColor(0, 0, 255));
     QCOMPARE(pixel(60, 30), white); // the background replaces the drawing
     QCOMPARE(board()->history().undoCount(), 2);
+}
+
+void PaletteDrawingTest::picturesOfTheOtherToolsOpen()
+{
+    // The grapher writes its graph at the screen's pixel ratio; the result
+    // card a plain picture; both open pixel for pixel, as undoable steps.
+    QImage graph(500, 260, QImage::Format_RGB32);
+    graph.fill(Qt::white);
+    {
+        QPainter painter(&graph);
+        painter.fillRect(QRect(240, 0, 2, 260), Qt::black);
+        painter.fillRect(QRect(0, 200, 500, 3), Qt::blue);
+    }
+    graph.setDevicePixelRatio(2);
+    const QString graphFile = folder_->filePath(QStringLiteral("graph.png"));
+    QVERIFY(graph.save(graphFile, "PNG"));
+    QVERIFY(window_->openPictureFile(graphFile));
+    QCOMPARE(pixel(241, 100), black);
+    QCOMPARE(pixel(300, 201), QColor(Qt::blue));
+    QCOMPARE(pixel(243, 100), white);
+
+    QImage card(200, 150, QImage::Format_ARGB32);
+    card.fill(Qt::transparent); // a card with see-through parts shows white there
+    QPainter(&card).fillRect(QRect(10, 10, 50, 50), QColor(200, 0, 0));
+    const QString cardFile = folder_->filePath(QStringLiteral("card.png"));
+    QVERIFY(card.save(cardFile));
+    QVERIFY(window_->openPictureFile(cardFile));
+    QCOMPARE(pixel(30, 30), QColor(200, 0, 0));
+    QCOMPARE(pixel(100, 100), white);
+    QCOMPARE(pixel(241, 100), white);
+    trigger(QStringLiteral("undo"));
+    QCOMPARE(pixel(241, 100), black);
 }
 
 QTEST_MAIN(PaletteDrawingTest)
