@@ -455,6 +455,34 @@ Domain domainOf(const Fn& f, const Samples& s, double width, double height)
     return domain;
 }
 
+// Single points where f is undefined between samples: sin x / x at 0, or
+// (x^2 - 4) / (x - 2) at 2, when no sample falls on them. Those a pupil
+// writes lie at whole numbers, so the whole numbers in view are tried (when
+// there are not too many).
+void probeHoles(const Fn& f, const ViewBox& view, double width, double height, Domain& domain)
+{
+    const double first = std::ceil(view.xmin);
+    const double last = std::floor(view.xmax);
+    if (!(last - first <= 400))
+        return;
+    const double aside = 1e-7 * width;
+    for (double c = first; c <= last; ++c) {
+        if (defined(f(c)) || !defined(f(c - aside)) || !defined(f(c + aside)))
+            continue;
+        const bool known = std::any_of(domain.gaps.begin(), domain.gaps.end(), [&](const Gap& gap) {
+            return gap.from.value <= c && c <= gap.to.value;
+        });
+        if (known)
+            continue;
+        if (blowsUp(f, c, width, height))
+            domain.poles.push_back({c, true});
+        else
+            domain.gaps.push_back({{c, true}, {c, true}, true, true});
+    }
+    std::sort(domain.gaps.begin(), domain.gaps.end(),
+              [](const Gap& a, const Gap& b) { return a.from.value < b.from.value; });
+}
+
 // ---- Writing --------------------------------------------------------------------
 
 struct Writer {
@@ -521,7 +549,8 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
     }
 
     // Where f is undefined, and its poles.
-    const Domain domain = domainOf(f, samples, width, height);
+    Domain domain = domainOf(f, samples, width, height);
+    probeHoles(f, view, width, height, domain);
     const Analysis analysis = analyse(f, samples, width, height, true);
     std::vector<Found> poles = domain.poles;
     poles.insert(poles.end(), analysis.poles.begin(), analysis.poles.end());

@@ -287,6 +287,14 @@ void CurveReportTest::onlyWhatTheViewShows()
              shown(wide.lines).constData());
     QVERIFY2(wide.lines.filter(QRegularExpression("Undefined|Pole")).isEmpty(),
              shown(wide.lines).constData());
+    // Holes no sample falls on.
+    const auto holes =
+        reportOf("(x^2-4)/(x-2)", [](double x) { return (x * x - 4) / (x - 2); }, {}, {-3.7, 12.2, -10, 10});
+    QVERIFY2(holes.lines.contains("    Undefined : x = 2"), shown(holes.lines).constData());
+    const auto sinc =
+        reportOf("sin x / x", [](double x) { return std::sin(x) / x; }, {}, {-3.7, 12.2, -10, 10});
+    QVERIFY2(sinc.lines.contains("    Undefined : x = 0"), shown(sinc.lines).constData());
+    QVERIFY2(!sinc.lines.join('\n').contains("Maximum : ( 0"), shown(sinc.lines).constData());
     // A minimum below the view is not shown.
     const auto low = reportOf("x^2-20", [](double x) { return x * x - 20; });
     QVERIFY2(!low.lines.join('\n').contains("Minimum"), shown(low.lines).constData());
