@@ -1,5 +1,6 @@
 // The report of a typed function: its lines and marked points against
 // functions whose zeros, poles, gaps, turns and meeting points are known.
+#include "grapher/logic/commands.h"
 #include "grapher/logic/curvereport.h"
 
 #include <QRandomGenerator>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void intersections();
     void onlyWhatTheViewShows();
     void manyOfAKindAreCounted();
+    void markedPointsAreNamed();
     void shortDecimalZerosReadExactly();
     void viewsThatShowNothing_data();
     void viewsThatShowNothing();
@@ -313,6 +315,16 @@ void CurveReportTest::manyOfAKindAreCounted()
             QVERIFY(std::fabs(std::sin(10 * p.x)) < 1e-12);
         }
     QCOMPARE(zeros, 63);
+}
+
+// The status line names the points of a typed function's report as it
+// names the families' points.
+void CurveReportTest::markedPointsAreNamed()
+{
+    QCOMPARE(grapher::pointText({PointKind::maximum, -1, 2.5}), "Maximum ( -1 , 2.5 )");
+    QCOMPARE(grapher::pointText({PointKind::minimum, 1, -4}), "Minimum ( 1 , -4 )");
+    QCOMPARE(grapher::pointText({PointKind::intersection, 4, 5}), "Intersection ( 4 , 5 )");
+    QCOMPARE(grapher::pointText({PointKind::zero, 3, 0}), "Zero ( 3 , 0 )");
 }
 
 // Cubics with three zeros at short decimals, some close together: each zero
