@@ -379,10 +379,12 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
             crossing(at, value, x[turn.after], y[turn.after]);
         }
         const Found where = snapped(at, 1e-7 * std::max(1.0, std::fabs(at)), false, asFar);
-        const double height0 = h(where.value);
+        double height0 = h(where.value);
         const double around = std::max(std::fabs(y[turn.before]), std::fabs(y[turn.after]));
-        if (std::fabs(height0) <= 1e-9 * around)
+        if (std::fabs(height0) <= 1e-9 * around) {
             result.zeros.push_back(where);
+            height0 = 0; // what is left is the error of the place, not a value
+        }
         if (wantExtrema)
             result.extrema.push_back({where, height0, turn.sign > 0});
     }
