@@ -523,9 +523,126 @@ void writeIntervals(Writer& writer, const QString& name, const std::vector<Inter
     writer.some(kind);
 }
 
+// The view's height, for telling a pole from a steep stretch; 1 for a view
+// with no sensible height.
+double heightOf(const ViewBox& view)
+{
+    const double height = view.ymax - view.ymin;
+    return std::isfinite(height) && height > 0 ? height : 1.0;
+}
+
 bool visible(const ViewBox& view, double x, double y)
 {
     return x >= view.xmin && x <= view.xmax && y >= view.ymin && y <= view.ymax;
+}
+
+// Whether f rises (1), falls (-1) or neither (0) from a to b, where it turns
+// nowhere in between: from the first and last defined samples inside, or
+// from two points a quarter in when there are too few.
+int directionBetween(const Fn& f, const Samples& samples, double a, double b)
+{
+    double first = std::numeric_limits<double>::quiet_NaN();
+    double last = first;
+    const auto begin = std::upper_bound(samples.x.begin(), samples.x.end(), a);
+    const auto end = std::lower_bound(samples.x.begin(), samples.x.end(), b);
+    int inside = 0;
+    for (auto it = begin; it < end; ++it) {
+        const double y = samples.y[size_t(it - samples.x.begin())];
+        if (!defined(y))
+            continue;
+        if (inside++ == 0)
+            first = y;
+        last = y;
+    }
+    if (inside < 3) {
+        first = f(a + (b - a) / 4);
+        last = f(b - (b - a) / 4);
+    }
+    if (!defined(first) || !defined(last) || !defined(f(a + (b - a) / 2)))
+        return 0;
+    return last > first ? 1 : last < first ? -1 : 0;
+}
+
+struct Monotony {
+    std::vector<Interval> rising;
+    std::vector<Interval> falling;
+};
+
+// The intervals between the turns, the ends of stretches where f is 0, the
+// poles and the edges of where f is undefined, by the direction of f on
+// each; neighbours of one direction are joined unless a pole or a gap lies
+// between them.
+Monotony monotonyOf(const Fn& f, const Samples& samples, const ViewBox& view, const Analysis& analysis,
+                    const std::vector<Found>& poles, const Domain& domain)
+{
+    struct Cut {
+        Found at;
+        bool breaks; // a pole or an edge of where f is undefined
+    };
+    std::vector<Cut> cuts{{{view.xmin, true}, true}, {{view.xmax, true}, true}};
+    for (const Analysis::Extremum& e : analysis.extrema)
+        cuts.push_back({e.x, false});
+    for (const Stretch& stretch : analysis.zeroStretches) {
+        cuts.push_back({stretch.from, false});
+        cuts.push_back({stretch.to, false});
+    }
+    for (const Found& pole : poles)
+        cuts.push_back({pole, true});
+    for (const Gap& gap : domain.gaps) {
+        cuts.push_back({gap.from, true});
+        cuts.push_back({gap.to, true});
+    }
+    std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.at.value < b.at.value; });
+
+    Monotony monotony;
+    const double width = view.xmax - view.xmin;
+    int lastDirection = 0;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double a = cuts[i].at.value;
+        const double b = cuts[i + 1].at.value;
+        if (!(b - a > 1e-9 * width)) {
+            if (cuts[i + 1].breaks)
+                lastDirection = 0;
+            continue;
+        }
+        const int direction = directionBetween(f, samples, a, b);
+        std::vector<Interval>& list = direction > 0 ? monotony.rising : monotony.falling;
+        if (direction != 0) {
+            if (direction == lastDirection && !cuts[i].breaks && !list.empty())
+                list.back().to = cuts[i + 1].at; // no real turn between them
+            else
+                list.push_back({cuts[i].at, cuts[i + 1].at});
+        }
+        lastDirection = cuts[i + 1].breaks ? 0 : direction;
+    }
+    return monotony;
+}
+
+// The lines of where `other` meets f: single points, and stretches where
+// the two agree.
+void writeMeeting(Writer& writer, std::vector<ReportPoint>& points, const Fn& f, const Samples& samples,
+                  const TypedCurve& other, const ViewBox& view)
+{
+    const Fn& g = other.f;
+    const Fn difference = [&](double x) { return f(x) - g(x); };
+    Samples between = samples;
+    for (size_t i = 0; i < between.y.size(); ++i)
+        between.y[i] -= g(between.x[i]);
+    const double width = view.xmax - view.xmin;
+    const Analysis meeting = analyse(difference, between, width, heightOf(view), false);
+    const QString name = QStringLiteral("y = ") + other.text;
+    QStringList kind;
+    for (const Stretch& stretch : meeting.zeroStretches)
+        kind << QStringLiteral("    Same as %1 : x ∈ %2").arg(name, stretchText(stretch));
+    for (const Found& x : meeting.zeros) {
+        const double y = f(x.value);
+        if (!visible(view, x.value, y))
+            continue;
+        kind << QStringLiteral("    Intersection with %1 : ( %2 , %3 )")
+                    .arg(name, textOf(x), textOf({y, x.exact}));
+        points.push_back({PointKind::intersection, x.value, y});
+    }
+    writer.some(kind);
 }
 
 } // namespace
@@ -542,8 +659,7 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
 
     const Fn& f = curve.f;
     const double width = view.xmax - view.xmin;
-    const double height =
-        std::isfinite(view.ymax - view.ymin) && view.ymax > view.ymin ? view.ymax - view.ymin : 1.0;
+    const double height = heightOf(view);
     const Samples samples = sampleOver(f, view.xmin, view.xmax);
     if (std::none_of(samples.y.begin(), samples.y.end(), defined)) {
         report.lines << QStringLiteral("    Undefined in view");
@@ -621,96 +737,14 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
     }
 
     // Increasing and decreasing between the turns, poles and gaps.
-    {
-        struct Cut {
-            Found at;
-            bool breaks; // a pole or an edge of where f is undefined
-        };
-        std::vector<Cut> cuts{{{view.xmin, true}, true}, {{view.xmax, true}, true}};
-        for (const Analysis::Extremum& e : analysis.extrema)
-            cuts.push_back({e.x, false});
-        for (const Stretch& stretch : analysis.zeroStretches) {
-            cuts.push_back({stretch.from, false});
-            cuts.push_back({stretch.to, false});
-        }
-        for (const Found& pole : poles)
-            cuts.push_back({pole, true});
-        for (const Gap& gap : domain.gaps) {
-            cuts.push_back({gap.from, true});
-            cuts.push_back({gap.to, true});
-        }
-        std::sort(cuts.begin(), cuts.end(),
-                  [](const Cut& a, const Cut& b) { return a.at.value < b.at.value; });
-        std::vector<Interval> rising;
-        std::vector<Interval> falling;
-        int lastDirection = 0;
-        for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-            const double a = cuts[i].at.value;
-            const double b = cuts[i + 1].at.value;
-            if (!(b - a > 1e-9 * width)) {
-                if (cuts[i + 1].breaks)
-                    lastDirection = 0;
-                continue;
-            }
-            // The direction from the first and last defined samples inside,
-            // or from two points a quarter in when there are too few.
-            double first = std::numeric_limits<double>::quiet_NaN();
-            double last = first;
-            const auto begin = std::upper_bound(samples.x.begin(), samples.x.end(), a);
-            const auto end = std::lower_bound(samples.x.begin(), samples.x.end(), b);
-            int inside = 0;
-            for (auto it = begin; it < end; ++it) {
-                const double y = samples.y[size_t(it - samples.x.begin())];
-                if (!defined(y))
-                    continue;
-                if (inside++ == 0)
-                    first = y;
-                last = y;
-            }
-            if (inside < 3) {
-                first = f(a + (b - a) / 4);
-                last = f(b - (b - a) / 4);
-            }
-            int direction = 0;
-            if (defined(first) && defined(last) && defined(f(a + (b - a) / 2)))
-                direction = last > first ? 1 : last < first ? -1 : 0;
-            std::vector<Interval>& list = direction > 0 ? rising : falling;
-            if (direction != 0) {
-                if (direction == lastDirection && !cuts[i].breaks && !list.empty())
-                    list.back().to = cuts[i + 1].at; // no real turn between them
-                else
-                    list.push_back({cuts[i].at, cuts[i + 1].at});
-            }
-            lastDirection = cuts[i + 1].breaks ? 0 : direction;
-        }
-        writeIntervals(writer, QStringLiteral("Decreasing Interval"), falling);
-        writeIntervals(writer, QStringLiteral("Increasing Interval"), rising);
-    }
+    const Monotony monotony = monotonyOf(f, samples, view, analysis, poles, domain);
+    writeIntervals(writer, QStringLiteral("Decreasing Interval"), monotony.falling);
+    writeIntervals(writer, QStringLiteral("Increasing Interval"), monotony.rising);
 
     // Where the other functions meet this one.
-    for (const TypedCurve& other : others) {
-        if (!other.f)
-            continue;
-        const Fn& g = other.f;
-        const Fn difference = [&](double x) { return f(x) - g(x); };
-        Samples between = samples;
-        for (size_t i = 0; i < between.y.size(); ++i)
-            between.y[i] -= g(between.x[i]);
-        const QString name = QStringLiteral("y = ") + other.text;
-        const Analysis meeting = analyse(difference, between, width, height, false);
-        QStringList kind;
-        for (const Stretch& stretch : meeting.zeroStretches)
-            kind << QStringLiteral("    Same as %1 : x ∈ %2").arg(name, stretchText(stretch));
-        for (const Found& x : meeting.zeros) {
-            const double y = f(x.value);
-            if (!visible(view, x.value, y))
-                continue;
-            kind << QStringLiteral("    Intersection with %1 : ( %2 , %3 )")
-                        .arg(name, textOf(x), textOf({y, x.exact}));
-            report.points.push_back({PointKind::intersection, x.value, y});
-        }
-        writer.some(kind);
-    }
+    for (const TypedCurve& other : others)
+        if (other.f)
+            writeMeeting(writer, report.points, f, samples, other, view);
     return report;
 }
 
