@@ -273,6 +273,7 @@ QString stretchText(const Stretch& s)
 // The places where h is 0 (crossing or touching, or all along a stretch),
 // h's poles and its turns, found from its samples.
 struct Analysis {
+    bool crowded = false; // too many turns and changes of sign for the samples to follow
     std::vector<Found> zeros;
     std::vector<Stretch> zeroStretches;
     std::vector<Found> poles;
@@ -302,11 +303,24 @@ void distinct(std::vector<Found>& list, double width)
     list.swap(kept);
 }
 
+// More turns and changes of sign than this and the samples no longer follow
+// the function (fewer than about six samples a wave): nothing is reported
+// that the samples would only make up, and no time is spent on it.
+constexpr int mostEvents = intervals / 3;
+
 Analysis analyse(const Fn& h, const Samples& s, double width, double height, bool wantExtrema)
 {
     Analysis result;
     const auto& x = s.x;
     const auto& y = s.y;
+    const std::vector<Turn> turns = turnsOf(s);
+    size_t events = turns.size();
+    for (size_t i = 0; i + 1 < y.size(); ++i)
+        events += defined(y[i]) && defined(y[i + 1]) && (y[i] < 0) != (y[i + 1] < 0);
+    if (events > size_t(mostEvents)) {
+        result.crowded = true;
+        return result;
+    }
     const auto smallest = [&](double c) { return std::fabs(h(c)) <= 0.0; };
     // Samples where h is 0: alone, a zero; several in a row, a stretch where
     // h is 0 throughout (|x| - x), with its ends found between the samples.
@@ -359,7 +373,7 @@ Analysis analyse(const Fn& h, const Samples& s, double width, double height, boo
             crossing(x[i], y[i], x[i + 1], y[i + 1]);
     // Turns: an extremum, a zero that touches the axis ((x-1)^2, |x-2|), or a
     // pole on which h grows on both sides (1/x^2).
-    for (const Turn& turn : turnsOf(s)) {
+    for (const Turn& turn : turns) {
         const double at = polished(h, golden(h, x[turn.before], x[turn.after], turn.sign), turn.sign, width);
         const double value = h(at);
         if (blowsUp(h, at, width, height)) {
@@ -631,6 +645,10 @@ void writeMeeting(Writer& writer, std::vector<ReportPoint>& points, const Fn& f,
     const double width = view.xmax - view.xmin;
     const Analysis meeting = analyse(difference, between, width, heightOf(view), false);
     const QString name = QStringLiteral("y = ") + other.text;
+    if (meeting.crowded) {
+        writer.lines << QStringLiteral("    Meets %1 too often in view to list: zoom in").arg(name);
+        return;
+    }
     QStringList kind;
     for (const Stretch& stretch : meeting.zeroStretches)
         kind << QStringLiteral("    Same as %1 : x ∈ %2").arg(name, stretchText(stretch));
@@ -692,6 +710,9 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
         writer.some(kind);
     }
 
+    if (analysis.crowded)
+        report.lines << QStringLiteral("    Turns too often in view to list its zeros and turns: zoom in");
+
     // Zeros, as the families write them.
     {
         std::vector<Found> zeros;
@@ -737,9 +758,11 @@ CurveReport buildCurveReport(const TypedCurve& curve, const std::vector<TypedCur
     }
 
     // Increasing and decreasing between the turns, poles and gaps.
-    const Monotony monotony = monotonyOf(f, samples, view, analysis, poles, domain);
-    writeIntervals(writer, QStringLiteral("Decreasing Interval"), monotony.falling);
-    writeIntervals(writer, QStringLiteral("Increasing Interval"), monotony.rising);
+    if (!analysis.crowded) {
+        const Monotony monotony = monotonyOf(f, samples, view, analysis, poles, domain);
+        writeIntervals(writer, QStringLiteral("Decreasing Interval"), monotony.falling);
+        writeIntervals(writer, QStringLiteral("Increasing Interval"), monotony.rising);
+    }
 
     // Where the other functions meet this one.
     for (const TypedCurve& other : others)

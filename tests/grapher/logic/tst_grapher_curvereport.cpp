@@ -315,6 +315,17 @@ void CurveReportTest::manyOfAKindAreCounted()
             QVERIFY(std::fabs(std::sin(10 * p.x)) < 1e-12);
         }
     QCOMPARE(zeros, 63);
+
+    // Faster than the samples can follow: nothing made up from them.
+    const auto fast = reportOf("sin(1000x)", [](double x) { return std::sin(1000 * x); },
+                               {{QStringLiteral("x/10"), [](double x) { return x / 10; }}});
+    QVERIFY2(fast.lines.contains("    Turns too often in view to list its zeros and turns: zoom in"),
+             shown(fast.lines).constData());
+    QVERIFY2(fast.lines.contains("    Meets y = x/10 too often in view to list: zoom in"),
+             shown(fast.lines).constData());
+    QVERIFY2(fast.lines.filter(QRegularExpression("\\[ y = 0 \\]|Interval|Maximum|Minimum")).isEmpty(),
+             shown(fast.lines).constData());
+    QVERIFY(fast.points.size() <= 1); // the value at 0 at most
 }
 
 // The status line names the points of a typed function's report as it
