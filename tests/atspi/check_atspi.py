@@ -162,8 +162,8 @@ def census(win, label):
             fail(where + " is not focusable")
         if not node.name.strip() or OBJECT_NAME.match(node.name) or node.name in BARE:
             fail(where + " has no meaningful name")
-        if not names:
-            fail(where + " has no action")
+        if not names and states(node).contains(pyatspi.STATE_ENABLED):
+            fail(where + " has no action")  # a disabled control offers none
     print("%s: %d clickable controls" % (label, count))
     return count
 
@@ -305,7 +305,7 @@ def run(process):
     else:
         if not states(pen).contains(pyatspi.STATE_CHECKED):
             fail("the pen is not reported as the chosen tool")
-        do_action(line)
+        do_action(line, "Toggle" if "Toggle" in actions(line) else "Press")
         wait_until(lambda: states(line).contains(pyatspi.STATE_CHECKED), 10, "Line Segment checked")
         wait_until(lambda: not states(pen).contains(pyatspi.STATE_CHECKED), 10, "Pen unchecked")
     for name in ("Undo", "Redo", "Arrow", "Rectangle", "Circle", "Text"):
