@@ -112,6 +112,9 @@ void MainWindow::createMenus()
     actions_.focus = addAction(tools, QStringLiteral("focus"), QStringLiteral("Focus(&F)..."),
                                QKeySequence(Qt::CTRL | Qt::Key_F));
     actions_.focus->setEnabled(false);
+    // A shortcut no other window of the suite uses.
+    actions_.working = addAction(tools, QStringLiteral("working"), QStringLiteral("Show working"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addSeparator(tools, QStringLiteral("line5n"));
     actions_.options = addAction(tools, QStringLiteral("options"), QStringLiteral("Options(&O)..."),
                                  QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -169,8 +172,12 @@ std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
                       LauncherGroup::UnderPanel});
     core::setForeground(callfocus, core::colours::grey);
     callfocus->setShownDisabled(true);
-    callformula = make({QStringLiteral("callformula"), QStringLiteral("Formula"), 5400, 5595, 4200, 270, 9,
+    callformula = make({QStringLiteral("callformula"), QStringLiteral("Formula"), 5400, 5595, 2070, 270, 9,
                         LauncherGroup::Results});
+    // Beside Formula: the working of the last calculation.
+    callworking = make({QStringLiteral("callworking"), QStringLiteral("Working"), 7530, 5595, 2070, 270, 9,
+                        LauncherGroup::Results});
+    callworking->setAccessibleName(QStringLiteral("Show working"));
     return groups;
 }
 
@@ -198,7 +205,7 @@ void MainWindow::setKeyboardOrder()
     QList<QWidget*> order = left + panel_->inputOrder();
     for (const auto& [position, launcher] : afterInput)
         order << launcher;
-    core::setTabOrder(order + panel_->resultOrder() + QList<QWidget*>{callformula});
+    core::setTabOrder(order + panel_->resultOrder() + QList<QWidget*>{callformula, callworking});
 }
 
 void MainWindow::createConnections()
@@ -216,6 +223,8 @@ void MainWindow::createConnections()
     connect(callformula, &core::ClickLabel::clicked, this, &MainWindow::showFormulas);
     connect(actions_.formulafor, &QAction::triggered, this, &MainWindow::showFormulas);
     connect(actions_.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(callworking, &core::ClickLabel::clicked, panel_.get(), &geometry::GeometryPanel::showWorking);
+    connect(actions_.working, &QAction::triggered, panel_.get(), &geometry::GeometryPanel::showWorking);
     connect(actions_.options, &QAction::triggered, this, &MainWindow::optionss);
 }
 

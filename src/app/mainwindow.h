@@ -36,6 +36,7 @@ struct MenuActions {
     QAction* calculate = nullptr;
     // Tools(&T), below the tools
     QAction* focus = nullptr;
+    QAction* working = nullptr; // the geometry working window
     QAction* options = nullptr;
     // Help(&H)
     QAction* formulafor = nullptr;
@@ -90,6 +91,7 @@ private:
     std::map<Tool, QFrame*> toolMarkers_;
     core::ClickLabel* callfocus = nullptr;
     core::ClickLabel* callformula = nullptr;
+    core::ClickLabel* callworking = nullptr;
     std::unique_ptr<geometry::GeometryPanel> panel_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "geometry/ui/workingwindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -60,7 +61,27 @@ bool GeometryPanel::anyResultShown() const
 
 CardInput GeometryPanel::cardInput() const
 {
-    return c_->state.cardInput();
+    return c_->state.cardInput(unit_);
+}
+
+const Working& GeometryPanel::working() const
+{
+    return c_->state.working();
+}
+
+WorkingWindow* GeometryPanel::workingWindow() const
+{
+    return working_;
+}
+
+WorkingWindow* GeometryPanel::showWorking()
+{
+    if (!working_)
+        working_ = new WorkingWindow(*this, host_->window());
+    working_->show();
+    working_->raise();
+    working_->activateWindow();
+    return working_;
 }
 
 } // namespace geometry

@@ -18,6 +18,8 @@ class QWidget;
 
 namespace geometry {
 
+class WorkingWindow;
+
 // Controls of the frame that the geometry calculator drives.
 struct ShellControls {
     QAction* cut = nullptr;
@@ -63,6 +65,16 @@ public:
     // What the result card needs from the window.
     CardInput cardInput() const;
 
+    // The working of the last calculation, the unit it is shown in (also on
+    // the result card's lines), and how many calculations have run.
+    const Working& working() const;
+    Unit unit() const { return unit_; }
+    void setUnit(Unit unit) { unit_ = unit; }
+    int calculations() const { return calculations_; }
+    // Shows the working window (one, modeless), creating it when it is not open.
+    WorkingWindow* showWorking();
+    WorkingWindow* workingWindow() const;
+
     // The options dialog's slot alignment.
     void setSlotAlignment(Qt::Alignment alignment);
 
@@ -74,6 +86,10 @@ public:
     // markers), and the result area.
     QList<QWidget*> inputOrder() const;
     QList<QWidget*> resultOrder() const;
+
+signals:
+    // The working, the selection or the slots changed (the working window follows).
+    void workingChanged();
 
 private:
     struct Controls;
@@ -120,6 +136,9 @@ private:
     Controls* c_;
     ShellControls shell_;
     QWidget* host_;
+    Unit unit_ = Unit::None;
+    int calculations_ = 0;
+    QPointer<WorkingWindow> working_;
 };
 
 } // namespace geometry

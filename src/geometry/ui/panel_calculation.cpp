@@ -15,6 +15,7 @@ namespace geometry {
 void GeometryPanel::calculateCommand()
 {
     c_->state.calculate();
+    ++calculations_;
     render();
     // The title and the results, spoken where the user is.
     QStringList said{c_->labelv->text()};
@@ -56,6 +57,7 @@ void GeometryPanel::render()
     }
     if (shell_.focus)
         shell_.focus->setEnabled(state.focusAvailable());
+    emit workingChanged();
 }
 
 } // namespace geometry

@@ -103,6 +103,7 @@ private slots:
         row("rpc", "Regular Polygon Calculator(&R)...", "Ctrl+R");
         row("fgc", "Function Grapher(&G)...", "Ctrl+G");
         row("focus", "Focus(&F)...", "Ctrl+F", false);
+        row("working", "Show working", "Ctrl+Shift+W");
         row("options", "Options(&O)...", "Ctrl+O");
         row("formulafor", "Formula(&F)...", "F1");
         row("about", "About Torvane 几何计算器(&A)...", "");

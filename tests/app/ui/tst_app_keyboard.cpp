@@ -120,7 +120,7 @@ private slots:
                 "combotriangle combomethodtriangle Text(0) cstx(0) lktx(0) Text(1) cstx(1) lktx(1) "
                 "Text(2) cstx(2) lktx(2) cleara calc key(7) key(8) key(9) key(4) key(5) key(6) "
                 "key(1) key(2) key(3) keypoint key(0) BackSpace SV(0) SV(1) SV(2) SV(3) "
-                "calltextboard callcalculator callfocus callpalette labeldetermine callformula")
+                "calltextboard callcalculator callfocus callpalette labeldetermine callformula callworking")
                 .split(QLatin1Char(' '));
         QCOMPARE(visited, expected);
         // Every clickable label that shows is on the way.
@@ -128,7 +128,7 @@ private slots:
             if (label->isVisible())
                 QVERIFY2(visited.contains(label->objectName()), qPrintable(label->objectName()));
         QTest::keyClick(first, Qt::Key_Backtab);
-        QCOMPARE(focusName(&main), QStringLiteral("callformula"));
+        QCOMPARE(focusName(&main), QStringLiteral("callworking"));
     }
 
     // Space and Enter press a focused control as a click would.
