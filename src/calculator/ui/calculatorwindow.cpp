@@ -1,6 +1,7 @@
 #include "calculator/ui/calculatorwindow.h"
 
 #include "calculator/logic/keypad.h"
+#include "calculator/ui/schoolpanel.h"
 #include "core/logic/colornumber.h"
 #include "core/ui/accessibility.h"
 #include "core/ui/colors.h"
@@ -9,10 +10,12 @@
 #include "core/ui/window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -86,7 +89,15 @@ QLineEdit* makeReadOnlyBox(QWidget* parent, const QString& name, const QString& 
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const options::Settings& settings, QWidget* parent)
-    : QMainWindow(parent, core::fixedSingleBorder), settings_(settings)
+    : CalculatorWindow(settings, *new SchoolSession, parent)
+{
+    ownSchool_.reset(school_);
+}
+
+CalculatorWindow::~CalculatorWindow() = default;
+
+CalculatorWindow::CalculatorWindow(const options::Settings& settings, SchoolSession& school, QWidget* parent)
+    : QMainWindow(parent, core::fixedSingleBorder), settings_(settings), school_(&school)
 {
     setObjectName(QStringLiteral("frmCalculator"));
     connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &CalculatorWindow::closed);
@@ -99,16 +110,21 @@ CalculatorWindow::CalculatorWindow(const options::Settings& settings, QWidget* p
     client->setFixedSize(core::twips(clientWidth), core::twips(clientHeight));
     core::setBackground(client, core::colours::white);
     setCentralWidget(client);
+    pocketClient_ = client;
 
     createDisplays(client);
     createKeys(client);
     createActions();
     createMenus();
+    createSchoolActions();
     refresh();
 
     // Fixed size: the client area plus the menu bar.
     setFixedSize(sizeHint());
+    pocketSize_ = size();
     core::centreOnScreen(this);
+    if (school_->schoolMode)
+        setSchoolMode(true);
 }
 
 void CalculatorWindow::createDisplays(QWidget* client)
@@ -195,6 +211,101 @@ void CalculatorWindow::createMenus()
     toolsMenu->addAction(optionsAction);
 }
 
+void CalculatorWindow::createSchoolActions()
+{
+    // The switch stands in the menu bar's corner, so the pocket calculator's
+    // client area stays as it is.
+    schoolswitch = new QCheckBox(QStringLiteral("School mode"), menuBar());
+    schoolswitch->setObjectName(QStringLiteral("schoolswitch"));
+    schoolswitch->setAccessibleName(QStringLiteral("School mode"));
+    schoolswitch->setFocusPolicy(Qt::TabFocus);
+    menuBar()->setCornerWidget(schoolswitch, Qt::TopRightCorner);
+
+    schoolmodeAction = core::makeAction(this, QStringLiteral("schoolmode"), QStringLiteral("School mode"),
+                                        QKeySequence(Qt::CTRL | Qt::Key_M));
+    schoolmodeAction->setCheckable(true);
+    // Its shortcut works in both modes; the menu holding it shows in school mode.
+    addAction(schoolmodeAction);
+    toggleexactAction =
+        core::makeAction(this, QStringLiteral("toggleexact"), QStringLiteral("Exact or decimal (S⇔D)"),
+                         QKeySequence(Qt::CTRL | Qt::Key_T));
+    savetapeAction = core::makeAction(this, QStringLiteral("savetape"), QStringLiteral("Save tape(&S)..."),
+                                      QKeySequence(Qt::CTRL | Qt::Key_S));
+    tapetoeditorAction =
+        core::makeAction(this, QStringLiteral("tapetoeditor"), QStringLiteral("Tape to editor(&E)"));
+
+    connect(schoolmodeAction, &QAction::toggled, this, &CalculatorWindow::setSchoolMode);
+    connect(schoolswitch, &QCheckBox::toggled, this, &CalculatorWindow::setSchoolMode);
+    connect(toggleexactAction, &QAction::triggered, this, [this] { schoolPanel().toggleExact(); });
+    connect(savetapeAction, &QAction::triggered, this, [this] { schoolPanel().saveTape(); });
+    connect(tapetoeditorAction, &QAction::triggered, this,
+            [this] { Q_EMIT tapeToEditor(school_->tapeText()); });
+
+    schoolMenu = new QMenu(QStringLiteral("School(&S)"), this);
+    schoolMenu->setObjectName(QStringLiteral("menuschool"));
+    schoolMenu->addAction(schoolmodeAction);
+    schoolMenu->addAction(toggleexactAction);
+    schoolMenu->addSeparator()->setObjectName(QStringLiteral("menuline2"));
+    schoolMenu->addAction(savetapeAction);
+    schoolMenu->addAction(tapetoeditorAction);
+}
+
+SchoolPanel& CalculatorWindow::schoolPanel()
+{
+    if (!schoolPanel_) {
+        schoolPanel_ = new SchoolPanel(*school_, settings_, this);
+        schoolPanel_->hide();
+        connect(schoolPanel_, &SchoolPanel::tapeToEditorRequested, tapetoeditorAction, &QAction::trigger);
+    }
+    return *schoolPanel_;
+}
+
+void CalculatorWindow::setSchoolMode(bool on)
+{
+    schoolmodeAction->setChecked(on);
+    schoolswitch->setChecked(on);
+    const bool showing = centralWidget() != pocketClient_;
+    if (showing == on)
+        return;
+    school_->schoolMode = on;
+    QWidget* shown = on ? static_cast<QWidget*>(&schoolPanel()) : pocketClient_;
+    // The other face stays a hidden child of the window, as it was.
+    QWidget* hidden = takeCentralWidget();
+    hidden->setParent(this);
+    hidden->hide();
+    setCentralWidget(shown);
+    shown->show();
+    if (on)
+        menuBar()->insertMenu(nullptr, schoolMenu);
+    else
+        menuBar()->removeAction(schoolMenu->menuAction());
+    for (QAction* action : {toggleexactAction, savetapeAction, tapetoeditorAction})
+        action->setEnabled(on);
+
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (on) {
+        layout()->invalidate();
+        layout()->activate();
+        setFixedSize(sizeHint());
+    } else {
+        setFixedSize(pocketSize_);
+    }
+    core::keepOnScreen(this);
+    if (on)
+        schoolPanel_->focusExpression();
+    else
+        core::focusFirstControl(this);
+}
+
+void CalculatorWindow::changeEvent(QEvent* event)
+{
+    // The options dialog may have changed the angle unit meanwhile.
+    if (event->type() == QEvent::ActivationChange && schoolPanel_ && isActiveWindow())
+        schoolPanel_->showAngleUnit();
+    QMainWindow::changeEvent(event);
+}
+
 void CalculatorWindow::press(const KeyDefinition& key)
 {
     key.press(engine_, angleUnit(settings_));
@@ -214,18 +325,26 @@ void CalculatorWindow::refresh()
 void CalculatorWindow::copy()
 {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(engine_.copy());
+        clipboard->setText(schoolMode() ? schoolPanel().copyText() : engine_.copy());
 }
 
 void CalculatorWindow::paste()
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (schoolMode()) {
+        schoolPanel().insertText(clipboard ? clipboard->text() : QString());
+        return;
+    }
     engine_.paste(clipboard ? clipboard->text() : QString());
     refresh();
 }
 
 void CalculatorWindow::clearEntry()
 {
+    if (schoolMode()) {
+        schoolPanel().clearAll();
+        return;
+    }
     engine_.clearEntry();
     refresh();
 }
@@ -242,6 +361,13 @@ QPushButton* CalculatorWindow::buttonForKey(const QKeyEvent* event) const
 
 void CalculatorWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (schoolMode()) {
+        if (schoolPanel().takeKey(event))
+            event->accept();
+        else
+            QMainWindow::keyPressEvent(event);
+        return;
+    }
     if (QPushButton* target = buttonForKey(event)) {
         target->click();
         event->accept();
