@@ -50,7 +50,12 @@ QWidget* createTextBoard(ToolWindows& tools, const ToolRow& row, const std::func
 
 QWidget* createCalculator(ToolWindows& tools, const ToolRow& row, const std::function<void()>& closed)
 {
-    auto* window = new calculator::CalculatorWindow(tools.settings());
+    auto* window = new calculator::CalculatorWindow(tools.settings(), tools.calculatorSchool());
+    // The tape goes to the editor as a new document, through the editor's frame.
+    QObject::connect(window, &calculator::CalculatorWindow::tapeToEditor, [&tools](const QString& text) {
+        if (auto* frame = qobject_cast<editor::TextBoardFrame*>(tools.open(Tool::Notepad)))
+            frame->newDocumentWithText(text);
+    });
     QObject::connect(window, &calculator::CalculatorWindow::optionsRequested,
                      [&tools] { tools.openOptions(options::Tab::Calculator); });
     return wired(window, row, closed);

@@ -3,6 +3,7 @@
 // at most once (showing an open tool brings it forward; a closed tool is
 // created anew the next time), and the stores live here for the whole run.
 #include "app/tooltable.h"
+#include "calculator/logic/school.h"
 #include "editor/logic/session.h"
 #include "options/logic/settings.h"
 
@@ -53,6 +54,8 @@ public:
     options::Settings& settings() { return settings_; }
     options::DialogOpenings& dialogOpenings() { return openings_; }
     editor::EditorSession& editorSession() { return editorSession_; }
+    // The calculator's school mode: the switch, tape, memory and Ans of the run.
+    calculator::SchoolSession& calculatorSchool() { return calculatorSchool_; }
     // Where the editor and the drawing board keep recovery copies (none in
     // windows made without one).
     void setRecovery(core::RecoveryStore* store) { recovery_ = store; }
@@ -70,6 +73,7 @@ private:
     options::Settings settings_;
     options::DialogOpenings openings_;
     editor::EditorSession editorSession_;
+    calculator::SchoolSession calculatorSchool_;
     core::RecoveryStore* recovery_ = nullptr;
 };
 

@@ -97,6 +97,15 @@ QString markedPlace(const QString& text, int position, int length)
     return QStringLiteral("at %1: %2").arg(position + 1).arg(marked);
 }
 
+// A face of the suite with a broad one behind it for the mathematical signs
+// (√, ∛, π, ⁻¹, ʸ) that the stand-in faces may lack.
+QFont mathFont(const QString& family, double points, bool bold = false)
+{
+    QFont font = core::font(family, points, bold);
+    font.setFamilies({family, QStringLiteral("DejaVu Sans")});
+    return font;
+}
+
 QLabel* makeLabel(QWidget* parent, const QString& name, const QFont& font, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
@@ -116,7 +125,7 @@ SchoolPanel::SchoolPanel(SchoolSession& session, const options::Settings& settin
     setFixedSize(core::twips(panelWidth), core::twips(panelHeight));
     core::setBackground(this, core::colours::white);
 
-    const QFont small = core::font(core::verdana, 9);
+    const QFont small = mathFont(core::verdana, 9);
     angleunit = makeLabel(this, QStringLiteral("angleunit"), core::font(core::segoeSemibold, 9, true), {});
     angleunit->setAccessibleName(QStringLiteral("Angle unit"));
     core::place(angleunit, margin, 60, 900, 300);
@@ -128,13 +137,13 @@ SchoolPanel::SchoolPanel(SchoolSession& session, const options::Settings& settin
     expr = new QLineEdit(this);
     expr->setObjectName(QStringLiteral("expr"));
     expr->setAccessibleName(QStringLiteral("Expression"));
-    expr->setFont(core::font(core::segoeSemibold, 12));
+    expr->setFont(mathFont(core::segoeSemibold, 12));
     expr->setMaxLength(expression::maxLength);
     expr->installEventFilter(this);
     connect(expr, &QLineEdit::textChanged, this, [this] { lineAnswered_ = false; });
     core::place(expr, margin, tapeTop, keysWidth, 480);
 
-    schoolanswer = makeLabel(this, QStringLiteral("schoolanswer"), core::font(core::segoeSemibold, 15, true),
+    schoolanswer = makeLabel(this, QStringLiteral("schoolanswer"), mathFont(core::segoeSemibold, 15, true),
                              Qt::AlignRight);
     schoolanswer->setAccessibleName(QStringLiteral("Answer"));
     schoolanswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -159,7 +168,7 @@ SchoolPanel::SchoolPanel(SchoolSession& session, const options::Settings& settin
 
 void SchoolPanel::createKeys()
 {
-    const QFont keyFont = core::font(core::segoeSemibold, 9, true);
+    const QFont keyFont = mathFont(core::segoeSemibold, 9, true);
     std::array<QList<QWidget*>, 9> columns;
     QList<QWidget*> keys;
     for (const SchoolKey& key : schoolKeypad()) {
@@ -191,7 +200,7 @@ void SchoolPanel::createTape()
     tape = new QListWidget(this);
     tape->setObjectName(QStringLiteral("tape"));
     tape->setAccessibleName(QStringLiteral("Tape"));
-    tape->setFont(core::font(core::verdana, 9));
+    tape->setFont(mathFont(core::verdana, 9));
     tape->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tape->installEventFilter(this);
     tape->viewport()->installEventFilter(this);

@@ -47,6 +47,9 @@ public:
 
     // New: an untitled document numbered on from every one made in the run.
     TextDocument* newtextdocument();
+    // A new untitled document holding `text` (another tool's output), not yet
+    // saved: closing it asks first.
+    TextDocument* newDocumentWithText(const QString& text);
     // Open: asks for a file and shows its text in a new document; a cancel
     // ends the command.
     void openDocument();

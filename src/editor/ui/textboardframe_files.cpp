@@ -18,6 +18,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <optional>
 
@@ -91,6 +92,16 @@ TextDocument* TextBoardFrame::newtextdocument()
     ++session_.untitledcount;
     TextDocument* document = addDocument(untitledCaption(session_.untitledcount));
     showDocument(document);
+    return document;
+}
+
+TextDocument* TextBoardFrame::newDocumentWithText(const QString& text)
+{
+    TextDocument* document = newtextdocument();
+    // Written as an edit, so the document counts as modified.
+    QTextCursor cursor(document->text()->document());
+    cursor.insertText(text);
+    document->text()->moveCursor(QTextCursor::Start);
     return document;
 }
 

@@ -7,6 +7,8 @@
 #include "core/logic/programfolder.h"
 #include "core/logic/twips.h"
 #include "core/ui/colors.h"
+#include "editor/ui/textboardframe.h"
+#include "editor/ui/textdocument.h"
 #include "options/ui/optionsdialog.h"
 #include "palette/ui/palettewindow.h"
 #include "support_windows.h"
@@ -15,7 +17,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -363,6 +367,35 @@ private slots:
         QTRY_COMPARE(visibleCount("frmOptions"), 0);
         QCOMPARE(tools.settings().mainmenu_alignment, options::SlotAlignment::Right);
         QVERIFY(main.findChild<QLineEdit*>("Text(0)")->alignment() & Qt::AlignRight);
+    }
+
+    // The calculator's school mode lasts for the run; its tape reaches the
+    // editor as a new document not yet saved.
+    void calculatorSchoolModeAndTapeToTheEditor()
+    {
+        ToolWindows tools;
+        MainWindow main(tools);
+        main.load();
+        main.show();
+        main.toolAction(app::Tool::Calculator)->trigger();
+        QPointer<QWidget> calculator = topLevel("frmCalculator");
+        calculator->findChild<QAction*>("schoolmode")->trigger();
+        auto* expr = calculator->findChild<QLineEdit*>("expr");
+        expr->setText(QStringLiteral("1+1"));
+        QTest::keyClick(expr, Qt::Key_Return);
+        calculator->findChild<QAction*>("tapetoeditor")->trigger();
+        auto* frame = qobject_cast<editor::TextBoardFrame*>(topLevel("mdifrmtextboard"));
+        QVERIFY(frame);
+        QCOMPARE(frame->documents().size(), 1);
+        QCOMPARE(frame->activeText()->toPlainText(), QStringLiteral("1+1 = 2\n"));
+        QVERIFY(frame->activeDocument()->isModified());
+
+        calculator->close();
+        QTRY_VERIFY(!calculator);
+        main.toolAction(app::Tool::Calculator)->trigger();
+        calculator = topLevel("frmCalculator");
+        QVERIFY(calculator->findChild<QLineEdit*>("expr")->isVisible());
+        QCOMPARE(calculator->findChild<QListWidget*>("tape")->count(), 1);
     }
 
     // The slider reaches the drawing board at once, creating it hidden.

@@ -219,6 +219,8 @@ void walkTools(Walk& walk)
         calculator::CalculatorWindow window(settings);
         window.show();
         walk.check(&window);
+        window.setSchoolMode(true);
+        walk.check(&window, QStringLiteral("school mode"));
     }
     {
         palette::PaletteWindow window(settings);
