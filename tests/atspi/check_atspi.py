@@ -320,6 +320,26 @@ def run(process):
     for key in ("2", "Plus", "3", "Equals"):
         do_action(find(calculator, key, CLICKABLE))
     wait_until(lambda: announced("5"), 10, "the calculator's announced sum")
+
+    # The calculator's school mode: its switch reports its state, its keys
+    # pass the census, and a whole expression pressed through actions alone
+    # is answered aloud (precedence: 1 + 2 × 3 is 7).
+    switch = find(calculator, "School mode", TOGGLES)
+    if switch is None:
+        fail("no School mode switch in the calculator")
+    else:
+        flip = "Toggle" if "Toggle" in actions(switch) else "Press"
+        do_action(switch, flip)
+        wait_until(lambda: states(switch).contains(pyatspi.STATE_CHECKED), 10, "School mode checked")
+        wait_until(lambda: find(calculator, "Square root", CLICKABLE), 10, "the school mode's keys")
+        census(calculator, "Calculator in school mode")
+        for key in ("1", "Plus", "2", "Times", "3", "Equals"):
+            do_action(find(calculator, key, CLICKABLE))
+        wait_until(lambda: announced("Equals 7"), 10, "the school mode's announced answer")
+        if not find(calculator, "1+2×3 = 7"):
+            fail("the tape does not show 1+2×3 = 7")
+        do_action(switch, flip)
+        wait_until(lambda: not states(switch).contains(pyatspi.STATE_CHECKED), 10, "School mode unchecked")
     grapher = window(app, "Torvane 函数计算器")
     mode = find(grapher, "|f(x)|", TOGGLES)
     if mode is None:

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -213,13 +214,18 @@ void CalculatorWindow::createMenus()
 
 void CalculatorWindow::createSchoolActions()
 {
-    // The switch stands in the menu bar's corner, so the pocket calculator's
-    // client area stays as it is.
-    schoolswitch = new QCheckBox(QStringLiteral("School mode"), menuBar());
+    // The switch stands in a status bar below the client area, so the pocket
+    // calculator's client area stays as it is (a widget in the menu bar's
+    // corner would be out of a screen reader's reach).
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusbar"));
+    bar->setSizeGripEnabled(false);
+    schoolswitch = new QCheckBox(QStringLiteral("School mode"), bar);
     schoolswitch->setObjectName(QStringLiteral("schoolswitch"));
     schoolswitch->setAccessibleName(QStringLiteral("School mode"));
     schoolswitch->setFocusPolicy(Qt::TabFocus);
-    menuBar()->setCornerWidget(schoolswitch, Qt::TopRightCorner);
+    core::markFocus(schoolswitch);
+    bar->addPermanentWidget(schoolswitch);
 
     schoolmodeAction = core::makeAction(this, QStringLiteral("schoolmode"), QStringLiteral("School mode"),
                                         QKeySequence(Qt::CTRL | Qt::Key_M));
