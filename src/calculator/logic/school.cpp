@@ -1,5 +1,6 @@
 #include "calculator/logic/school.h"
 
+#include "calculator/logic/exact.h"
 #include "core/logic/numbertext.h"
 
 #include <QRegularExpression>
@@ -49,7 +50,18 @@ QString TapeLine::text() const
 
 ExactEvaluator suiteExactEvaluator()
 {
-    return {};
+    return [](const expression::Expression& tree, expression::AngleUnit angle,
+              const QString& ansExact) -> std::optional<std::variant<ExactAnswer, expression::EvalError>> {
+        ExactEngine& engine = ExactEngine::instance();
+        if (!engine.available())
+            return std::nullopt;
+        auto outcome = engine.evaluate(tree, angle,
+                                       ansExact.isEmpty() ? std::nullopt : std::optional<QString>(ansExact));
+        if (auto* error = std::get_if<expression::EvalError>(&outcome))
+            return *error;
+        const auto& result = std::get<ExactResult>(outcome);
+        return ExactAnswer{result.exact, result.decimal, result.exactDiffers};
+    };
 }
 
 expression::AngleUnit expressionAngle(options::AngleUnit unit)
@@ -80,7 +92,7 @@ QString angleCaption(options::AngleUnit unit)
 
 QString decimalText(double value)
 {
-    return core::numberText(value);
+    return ExactEngine::decimalText(value);
 }
 
 SchoolSession::SchoolSession(ExactEvaluator exact) : exact_(std::move(exact)) {}
