@@ -45,8 +45,7 @@ struct FakeExact {
                 return expression::EvalError{0, 3, QStringLiteral("Refused")};
             const auto value = expression::evaluate(tree, {angle, 0, 0});
             const QString decimal = calculator::decimalText(std::get<double>(value));
-            return calculator::ExactAnswer{printed, decimal,
-                                           printed.contains(u'/')};
+            return calculator::ExactAnswer{printed, decimal, printed.contains(u'/')};
         };
     }
 };
