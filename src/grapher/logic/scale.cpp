@@ -71,6 +71,27 @@ std::vector<Tick> ticks(double s)
     return result;
 }
 
+std::vector<Tick> ticks(double centre, double s)
+{
+    if (centre == 0)
+        return ticks(s);
+    std::vector<Tick> result;
+    const double step = tickStep(s);
+    if (step == 0 || !std::isfinite(centre))
+        return result;
+    const double half = std::fabs(s);
+    const double first = std::ceil((centre - half) / step - 1e-12);
+    const double last = std::floor((centre + half) / step + 1e-12);
+    if (!(last - first < 1000) || !(std::fabs(first) < 1e15))
+        return result;
+    for (double i = first; i <= last; ++i)
+        if (i != 0) {
+            const double value = i * step;
+            result.push_back({int(std::fmod(i, 1e9)), value, tickText(value, step)});
+        }
+    return result;
+}
+
 std::vector<bool> visibleLabels(const std::vector<LabelBox>& labels, const QRectF& area,
                                 const std::vector<QRectF>& obstacles, double gap)
 {

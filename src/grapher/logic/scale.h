@@ -21,6 +21,10 @@ struct Tick {
 
 // The ticks of one half axis and the other, from -|s| to |s|, without 0.
 std::vector<Tick> ticks(double s);
+// The ticks of an axis that shows centre - |s| .. centre + |s|, at the step
+// of ticks(s), without 0; the same as ticks(s) for centre 0. At most a few
+// hundred (none where the centre lies too far out to tell the ticks apart).
+std::vector<Tick> ticks(double centre, double s);
 
 // The short text of a tick value on a scale of the given step.
 QString tickText(double value, double step);

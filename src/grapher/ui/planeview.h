@@ -1,13 +1,17 @@
 #pragma once
-// The plotting area `pic`: a picture that keeps what is drawn on it until it
-// is cleared (also while covered, moved to another screen or resized). The
-// picture is held in device pixels, so one plotted point is one pixel.
+// The plotting area `pic`: keeps the functions drawn on it (the families'
+// graphs and the typed functions) as values until it is cleared, and paints
+// them for the current view: the zoom box's square, or where the wheel, a
+// drag or the keyboard took it. The picture of the current view is held in
+// device pixels, so one plotted point of a family's graph is one pixel; it
+// is drawn again from the functions whenever the view or the size changes.
 //
 // Over the lasting picture, at paint time and for the current zoom only: the
 // grid (beneath the drawing), the ticks with their numbers, the points the
 // last report names and the pointer's marker. One routine paints all of it
 // into any device: the screen, a PNG picture, an SVG drawing or a printer.
 #include "grapher/logic/commands.h"
+#include "grapher/logic/curvepath.h"
 #include "grapher/logic/plane.h"
 #include "grapher/logic/state.h"
 
@@ -24,9 +28,17 @@ class PlaneView : public QWidget {
 public:
     explicit PlaneView(QWidget* parent = nullptr);
 
-    // Sets the plane to the square -s .. +s; what is drawn stays.
+    // Sets the plane to the square -s .. +s; what is drawn stays and is
+    // drawn again for the new scale.
     void setZoom(double s);
-    const Plane& plane() const { return plane_; }
+    const Plane& plane() const;
+    // The view: set by setZoom(), moved by the wheel, a drag and the keys.
+    Viewport view() const { return view_; }
+    void setView(const Viewport& view);
+    // The view zoomed by `factor` (below 1 nearer) about a point of the plane,
+    // which stays where it is; and moved by a number of pixels.
+    void zoomAbout(GraphPoint point, double factor);
+    void panByPixels(QPointF pixels);
 
     // Fills the whole area with its back colour: every graph and the axes go.
     void clearArea();
@@ -35,21 +47,34 @@ public:
     // Every point that lies on the plane, one pixel each in the graph colour,
     // drawn in one go.
     void drawPoints(const std::vector<GraphPoint>& points);
-    // Remembers the function whose points were just drawn, so that a vector
-    // drawing of the plane can draw its curve again.
+    // Remembers the function whose points were just drawn, so that it is
+    // drawn again for every later view (and as lines in vector drawings).
     void recordCurve(const PrintedFunction& function);
+    const std::vector<PrintedFunction>& familyCurves() const { return curves_; }
+
+    // The typed functions shown, drawn as lines over the families' graphs.
+    struct TypedLayer {
+        RealFunctionOfX f;
+        BatchOfX batch;
+        QColor colour;
+        bool dashed = false;
+    };
+    void setTypedCurves(std::vector<TypedLayer> layers);
 
     // The picture in device pixels, as it is shown.
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
 
     // The layers drawn over the picture.
     void setScaleShown(bool shown);
     void setGridShown(bool shown);
     bool scaleShown() const { return scaleShown_; }
     bool gridShown() const { return gridShown_; }
-    // The points the last report names, marked with small circles.
+    // The points the last report names, marked with small circles; and the
+    // points the typed functions' reports name.
     void setMarks(const std::vector<ReportPoint>& marks);
     const std::vector<ReportPoint>& marks() const { return marks_; }
+    void setTypedMarks(const std::vector<ReportPoint>& marks);
+    const std::vector<ReportPoint>& typedMarks() const { return typedMarks_; }
     // The mark within a few pixels of a position in the area, if any.
     std::optional<ReportPoint> markAt(QPointF position) const;
     // The marker on the curve under the pointer (plane units), or none.
@@ -78,17 +103,37 @@ public:
 Q_SIGNALS:
     void pointerMoved(QPointF position);
     void pointerLeft();
+    // The view changed (wheel, drag, keys, setView); not for setZoom().
+    void viewChanged();
+    // Left/Right (-1, +1) and Up/Down (-1, +1) with the focus on the plane:
+    // move the trace point, choose the traced function. Only while
+    // tracing is on; otherwise the arrows move the view.
+    void traceStepped(int step);
+    void traceChosen(int step);
+
+public:
+    void setTracing(bool tracing) { tracing_ = tracing; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
-    // Keeps the picture at the area's size in device pixels, carrying over
-    // what is drawn when the size or the screen's pixel ratio changes.
-    void fitPicture();
+    // Keeps the picture at the area's size in device pixels and at the
+    // current view, drawing it again from the functions when either changed.
+    void fitPicture() const;
+    void render() const;
+    void drawFamilyPoints(QImage& image, const Plane& plane, const std::vector<GraphPoint>& points) const;
+    std::vector<GraphPoint> familySamples(const PrintedFunction& curve) const;
+    void paintTypedCurves(QPainter& painter) const;
 
     // The scale's texts for the current zoom, laid out once per zoom.
     struct Label {
@@ -96,7 +141,7 @@ private:
         QPointF at;
     };
     struct ScaleLayout {
-        double s = 0;
+        Viewport view{0, 0, 0};
         QSize size;
         std::vector<double> xTicks; // positions across, logical pixels
         std::vector<double> yTicks; // positions down
@@ -108,7 +153,7 @@ private:
     // the size changed, so the grid lies beneath every graph and stays cheap
     // to paint.
     struct GridRuns {
-        double s = 0;
+        Viewport view{0, 0, 0};
         QSize size;
         quint64 version = ~quint64(0);
         std::vector<QRect> runs;
@@ -117,12 +162,19 @@ private:
     void paintGrid(QPainter& painter, bool beneath) const;
     void paintScale(QPainter& painter) const;
     void paintCurves(QPainter& painter) const;
+    QPointF axesPosition() const;
     void paintMarks(QPainter& painter) const;
     QRectF pointerRect(std::optional<GraphPoint> point) const;
 
-    QImage picture_;
-    Plane plane_;
-    std::vector<QPoint> pixels_; // reused by every drawPoints()
+    mutable QImage picture_;
+    mutable Plane plane_;
+    Viewport view_;
+    mutable bool stale_ = true;          // the picture must be drawn again
+    mutable std::vector<QPoint> pixels_; // reused by every drawPoints()
+    std::vector<TypedLayer> typed_;
+    std::vector<ReportPoint> typedMarks_;
+    bool tracing_ = false;
+    std::optional<QPointF> dragFrom_;
 
     bool axesDrawn_ = false;
     std::vector<PrintedFunction> curves_; // drawn since the last clearing
@@ -133,7 +185,7 @@ private:
     mutable ScaleLayout layout_;
     mutable GridRuns gridRuns_;
     mutable QPixmap markSprite_;
-    quint64 version_ = 0; // grows with every change of the lasting picture
+    mutable quint64 version_ = 0; // grows with every change of the lasting picture
 };
 
 } // namespace grapher

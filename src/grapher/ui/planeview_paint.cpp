@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace grapher {
@@ -19,6 +20,7 @@ constexpr double labelGap = 4;     // least room between two numbers
 constexpr double edgeMargin = 2;   // numbers keep this far from the plane's edges
 constexpr double markRadius = 3.5;
 constexpr double pointerRadius = 4;
+constexpr double typedPenWidth = 2;
 
 QColor labelColour()
 {
@@ -42,14 +44,17 @@ QFont labelFont(const QFont& base)
 const PlaneView::ScaleLayout& PlaneView::scaleLayout() const
 {
     const QSize size = this->size();
-    if (layout_.s == plane_.s() && layout_.size == size)
+    fitPicture();
+    if (layout_.view == view_ && layout_.size == size)
         return layout_;
-    layout_ = ScaleLayout{plane_.s(), size, {}, {}, {}};
+    layout_ = ScaleLayout{view_, size, {}, {}, {}};
     const double w = size.width();
     const double h = size.height();
-    // The axes where the lasting picture has them: through its middle pixel.
-    const double axisX = (plane_.origin().x() + 0.5) * w / picture_.width();
-    const double axisY = (plane_.origin().y() + 0.5) * h / picture_.height();
+    // The axes where the lasting picture has them: through its middle pixel;
+    // the numbers of an axis off the plane keep to the nearest edge.
+    const QPointF axes = axesPosition();
+    const double axisX = std::clamp(axes.x(), 0.0, w - 1);
+    const double axisY = std::clamp(axes.y(), 0.0, h - 1);
 
     const QFont font = labelFont(this->font());
     const QFontMetricsF metrics(font);
@@ -65,17 +70,25 @@ const PlaneView::ScaleLayout& PlaneView::scaleLayout() const
     std::vector<LabelBox> down;
     std::vector<QString> acrossTexts;
     std::vector<QString> downTexts;
-    for (const Tick& tick : ticks(plane_.s())) {
-        const QPointF at = position({tick.value, tick.value});
+    const auto place = [&](const QString& text, const QRectF& rect) {
+        QStaticText staticText(text);
+        staticText.setTextFormat(Qt::PlainText);
+        staticText.prepare(QTransform(), font);
+        layout_.labels.push_back({staticText, rect.topLeft()});
+    };
+    for (const Tick& tick : ticks(view_.centreX, view_.s)) {
         const QSizeF textSize = box(tick.text);
-        const double x = snap(at.x());
+        const double x = snap(position({tick.value, 0}).x());
         if (x > 0 && x < w) {
             layout_.xTicks.push_back(x);
             across.push_back(
                 {tick.multiple, QRectF(QPointF(x - textSize.width() / 2, axisY + labelSpacing), textSize)});
             acrossTexts.push_back(tick.text);
         }
-        const double y = snap(at.y());
+    }
+    for (const Tick& tick : ticks(view_.centreY, view_.s)) {
+        const QSizeF textSize = box(tick.text);
+        const double y = snap(position({0, tick.value}).y());
         if (y > 0 && y < h) {
             layout_.yTicks.push_back(y);
             down.push_back({tick.multiple, QRectF(QPointF(axisX - labelSpacing - textSize.width(),
@@ -85,12 +98,6 @@ const PlaneView::ScaleLayout& PlaneView::scaleLayout() const
         }
     }
 
-    const auto place = [&](const QString& text, const QRectF& rect) {
-        QStaticText staticText(text);
-        staticText.setTextFormat(Qt::PlainText);
-        staticText.prepare(QTransform(), font);
-        layout_.labels.push_back({staticText, rect.topLeft()});
-    };
     // Numbers across stay clear of the y-axis, numbers down of the x-axis;
     // both of the origin's 0, and those down of those across.
     std::vector<QRectF> obstacles = {zero, QRectF(axisX - 0.5, 0, 1, h)};
@@ -112,15 +119,16 @@ const PlaneView::ScaleLayout& PlaneView::scaleLayout() const
 
 const std::vector<QRect>& PlaneView::gridRuns() const
 {
-    if (gridRuns_.s == plane_.s() && gridRuns_.size == picture_.size() && gridRuns_.version == version_)
+    fitPicture();
+    if (gridRuns_.view == view_ && gridRuns_.size == picture_.size() && gridRuns_.version == version_)
         return gridRuns_.runs;
-    gridRuns_ = GridRuns{plane_.s(), picture_.size(), version_, {}};
+    gridRuns_ = GridRuns{view_, picture_.size(), version_, {}};
     const int w = picture_.width();
     const int h = picture_.height();
     const QRgb empty = backColour().rgb();
-    const double s = plane_.s();
-    for (const Tick& tick : ticks(s)) {
-        const double column = std::floor((tick.value / s + 1) * w * 0.5);
+    const double s = view_.s;
+    for (const Tick& tick : ticks(view_.centreX, s)) {
+        const double column = std::floor(((tick.value - view_.centreX) / s + 1) * w * 0.5);
         if (column > 0 && column < w) {
             const int x = int(column);
             for (int y = 0; y < h;) {
@@ -133,7 +141,9 @@ const std::vector<QRect>& PlaneView::gridRuns() const
                     gridRuns_.runs.emplace_back(x, start, 1, y - start);
             }
         }
-        const double row = std::floor((1 - tick.value / s) * h * 0.5);
+    }
+    for (const Tick& tick : ticks(view_.centreY, s)) {
+        const double row = std::floor((1 - (tick.value - view_.centreY) / s) * h * 0.5);
         if (row > 0 && row < h) {
             const auto* line = reinterpret_cast<const QRgb*>(picture_.constScanLine(int(row)));
             for (int x = 0; x < w;) {
@@ -175,8 +185,9 @@ void PlaneView::paintGrid(QPainter& painter, bool beneath) const
 void PlaneView::paintScale(QPainter& painter) const
 {
     const ScaleLayout& layout = scaleLayout();
-    const double axisX = (plane_.origin().x() + 0.5) * width() / picture_.width();
-    const double axisY = (plane_.origin().y() + 0.5) * height() / picture_.height();
+    const QPointF axes = axesPosition();
+    const double axisX = std::clamp(axes.x(), 0.0, width() - 1.0);
+    const double axisY = std::clamp(axes.y(), 0.0, height() - 1.0);
     painter.save();
     painter.setPen(QPen(axisColour(), 1));
     for (const double x : layout.xTicks)
@@ -190,9 +201,18 @@ void PlaneView::paintScale(QPainter& painter) const
     painter.restore();
 }
 
+// Where the axes cross, in logical pixels: through the middle of the
+// picture's axis pixels (possibly off the area).
+QPointF PlaneView::axesPosition() const
+{
+    fitPicture();
+    return {(plane_.origin().x() + 0.5) * width() / qMax(1, picture_.width()),
+            (plane_.origin().y() + 0.5) * height() / qMax(1, picture_.height())};
+}
+
 // The graphs drawn since the plane was cleared, as lines through their
-// samples at the zoom each was drawn at. A line breaks where f has no value,
-// where it leaves the plane far behind, or where it jumps (an asymptote).
+// samples for the current view. A line breaks where f has no value, where
+// it leaves the plane far behind, or where it jumps (an asymptote).
 void PlaneView::paintCurves(QPainter& painter) const
 {
     const double w = width();
@@ -200,11 +220,10 @@ void PlaneView::paintCurves(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (axesDrawn_) {
-        const double axisX = (plane_.origin().x() + 0.5) * w / picture_.width();
-        const double axisY = (plane_.origin().y() + 0.5) * h / picture_.height();
+        const QPointF axes = axesPosition();
         painter.setPen(QPen(axisColour(), 1));
-        painter.drawLine(QPointF(0, axisY), QPointF(w, axisY));
-        painter.drawLine(QPointF(axisX, 0), QPointF(axisX, h));
+        painter.drawLine(QPointF(0, axes.y()), QPointF(w, axes.y()));
+        painter.drawLine(QPointF(axes.x(), 0), QPointF(axes.x(), h));
     }
     painter.setPen(QPen(graphColour(), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPolygonF line;
@@ -215,14 +234,14 @@ void PlaneView::paintCurves(QPainter& painter) const
             painter.drawPoint(line.first());
         line.clear();
     };
+    const double s = std::fabs(view_.s);
+    const double step = 2 * s / (2 * samplesPerSide);
     for (const PrintedFunction& curve : curves_) {
-        const double s = curve.zoom;
-        const double step = s / samplesPerSide;
         double lastX = 0;
-        for (const GraphPoint& point : sample(curve.family, curve.mode, curve.coef, s)) {
-            const QPointF at((point.x / s + 1) * w * 0.5, (1 - point.y / s) * h * 0.5);
+        for (const GraphPoint& point : familySamples(curve)) {
+            const QPointF at = position(point);
             const bool gap = !line.isEmpty() && point.x - lastX > 1.5 * step;
-            const bool far = std::fabs(point.y) > 2 * std::fabs(s);
+            const bool far = std::fabs(point.y - view_.centreY) > 2 * s;
             const bool jump = !line.isEmpty() && std::fabs(at.y() - line.last().y()) > h / 4;
             lastX = point.x;
             if (gap || far || jump)
@@ -240,11 +259,40 @@ void PlaneView::paintCurves(QPainter& painter) const
         flush();
     }
     painter.restore();
+    paintTypedCurves(painter);
+}
+
+// The typed functions as smooth lines, each in its colour (dashed past the
+// palette's colours), broken where the function is not continuous.
+void PlaneView::paintTypedCurves(QPainter& painter) const
+{
+    if (typed_.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPolygonF line;
+    for (const TypedLayer& layer : typed_) {
+        QPen pen(layer.colour, typedPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (layer.dashed)
+            pen.setDashPattern({4, 2.5});
+        painter.setPen(pen);
+        for (const CurvePiece& piece : curvePieces(layer.f, view_, width(), height(), layer.batch)) {
+            line.clear();
+            line.reserve(qsizetype(piece.size()));
+            for (const GraphPoint& point : piece)
+                line.append(position(point));
+            if (line.size() > 1)
+                painter.drawPolyline(line);
+            else if (line.size() == 1)
+                painter.drawPoint(line.first());
+        }
+    }
+    painter.restore();
 }
 
 void PlaneView::paintMarks(QPainter& painter) const
 {
-    if (marks_.empty())
+    if (marks_.empty() && typedMarks_.empty())
         return;
     const auto drawCircle = [](QPainter& on, QPointF at) {
         on.setRenderHint(QPainter::Antialiasing);
@@ -266,15 +314,16 @@ void PlaneView::paintMarks(QPainter& painter) const
     }
     painter.save();
     const QRectF area = rect();
-    for (const ReportPoint& mark : marks_) {
-        const QPointF at = position({mark.x, mark.y});
-        if (!area.contains(at))
-            continue;
-        if (raster)
-            painter.drawPixmap(at - QPointF(half, half), markSprite_);
-        else
-            drawCircle(painter, at);
-    }
+    for (const auto* list : {&marks_, &typedMarks_})
+        for (const ReportPoint& mark : *list) {
+            const QPointF at = position({mark.x, mark.y});
+            if (!area.contains(at))
+                continue;
+            if (raster)
+                painter.drawPixmap(at - QPointF(half, half), markSprite_);
+            else
+                drawCircle(painter, at);
+        }
     painter.restore();
 }
 
