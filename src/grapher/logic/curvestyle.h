@@ -9,9 +9,9 @@ namespace grapher {
 inline constexpr int maxTypedFunctions = 10;
 
 struct CurveStyle {
-    unsigned rgb;   // 0xRRGGBB
-    bool dashed;    // drawn in dashes
-    QString name;   // as a screen reader says it: "blue", "orange, dashed"
+    unsigned rgb; // 0xRRGGBB
+    bool dashed;  // drawn in dashes
+    QString name; // as a screen reader says it: "blue", "orange, dashed"
 };
 
 // The style of the index-th colour, 0 .. maxTypedFunctions - 1 (wrapping).

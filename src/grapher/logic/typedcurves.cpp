@@ -9,9 +9,8 @@ std::optional<int> TypedCurves::add(TypedFunction function)
     if (full())
         return std::nullopt;
     int style = 0;
-    while (std::any_of(entries_.begin(), entries_.end(), [style](const TypedFunction& entry) {
-        return entry.style == style;
-    }))
+    while (std::any_of(entries_.begin(), entries_.end(),
+                       [style](const TypedFunction& entry) { return entry.style == style; }))
         ++style;
     function.style = style;
     entries_.push_back(std::move(function));

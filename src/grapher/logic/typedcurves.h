@@ -12,10 +12,10 @@
 namespace grapher {
 
 struct TypedFunction {
-    QString text;          // as typed, trimmed
-    RealFunctionOfX f;     // f(x), not-a-number where undefined
-    BatchOfX batch;        // the same for many x at once (may be empty)
-    int style = 0;         // curveStyle(style)
+    QString text;      // as typed, trimmed
+    RealFunctionOfX f; // f(x), not-a-number where undefined
+    BatchOfX batch;    // the same for many x at once (may be empty)
+    int style = 0;     // curveStyle(style)
     bool shown = true;
 };
 

@@ -19,9 +19,9 @@ struct TableColumn {
 };
 
 struct ValueTable {
-    QStringList headings;           // "x", then one per function
-    std::vector<QStringList> rows;  // number texts, "—" where f is undefined
-    QString error;                  // why there are no rows ("Step must be greater than 0")
+    QStringList headings;          // "x", then one per function
+    std::vector<QStringList> rows; // number texts, "—" where f is undefined
+    QString error;                 // why there are no rows ("Step must be greater than 0")
 };
 
 // x = from, from + step, … while x ≤ to (to within a millionth of a step),

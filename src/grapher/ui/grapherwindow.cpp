@@ -29,9 +29,11 @@ namespace {
 
 // The client area and the places of the controls, in twips.
 constexpr int clientWidth = 13500;
-// The status line under the plane adds its height to the window.
+// The status line under the plane adds its height to the window, and the
+// typed functions' row and list theirs.
 constexpr int statusLineHeight = 300;
-constexpr int clientHeight = 6135 + statusLineHeight;
+constexpr int functionRowsHeight = 1560;
+constexpr int clientHeight = 6135 + statusLineHeight + functionRowsHeight;
 constexpr int middleLeft = 6660; // the column of modes, boxes and commands
 constexpr int middleWidth = 2340;
 constexpr int buttonHeight = 420;
@@ -69,7 +71,9 @@ GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, core::fixedS
     createActions();
     createMenus();
     buildStatusLine();
+    buildFunctionRow();
     createGraphMenu();
+    createFunctionActions();
     setFixedSize(core::twips(clientWidth), core::twips(clientHeight) + menuBar()->sizeHint().height());
 
     // Opening: the family list at its first entry, no graph yet, the zoom
@@ -257,6 +261,13 @@ void GrapherWindow::createMenus()
 // all, Shift+Del cut): a box is not offered a key that a menu item carries.
 bool GrapherWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Delete in the list of typed functions removes the selected one.
+    if (watched == curvesList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        removeCurve();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());

@@ -4,8 +4,12 @@
 // evaluate the function at a typed x.
 #include "grapher/logic/commands.h"
 #include "grapher/logic/state.h"
+#include "grapher/logic/typedcurves.h"
+#include "grapher/ui/planeview.h"
+#include "grapher/ui/valueswindow.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -15,16 +19,17 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPrinter;
+class QPushButton;
+class QTimer;
 
 namespace core {
 class ClickLabel;
 }
 
 namespace grapher {
-
-class PlaneView;
 
 class GrapherWindow : public QMainWindow {
     Q_OBJECT
@@ -59,6 +64,23 @@ public:
     // One page: the plane with its scale, the report lines beneath.
     bool printGraphOn(QPrinter& printer) const;
 
+    // Typed functions: plots the text of fxbox (a reading error is shown
+    // under the box, marked where it is), removes the selected entry of
+    // `curves`, or all of them. At most maxTypedFunctions.
+    void plotFunction();
+    bool plotText(const QString& text);
+    void removeCurve();
+    void clearCurves();
+    const TypedCurves& typedCurves() const { return typed_; }
+    // The plane back at the zoom box's square.
+    void resetView();
+    // frmValues for the functions shown now.
+    void showValueTable();
+    ValuesWindow* valuesWindow() const { return valuesWindow_; }
+    // Writes the typed functions' reports now (they follow a change of the
+    // view after a moment).
+    void writeTypedReports();
+
     // Replaces the interactive print dialog (tests): returns whether to print,
     // after setting the printer up.
     using PrintDialog = std::function<bool(QPrinter&)>;
@@ -86,6 +108,27 @@ private:
     void createGraphMenu();
     void pointerMoved(QPointF position);
     void pointerLeft();
+    // The typed functions, their list and the plane's exploration.
+    void buildFunctionRow();
+    void createFunctionActions();
+    void typedCurvesChanged();
+    void curveItemChanged(QListWidgetItem* item);
+    void viewChanged();
+    void traceStep(int step);
+    void traceChoose(int step);
+    void showTrace();
+    // The functions the trace point can follow: the families' graphs on the
+    // plane, then the typed functions shown.
+    struct Traced {
+        QString name;
+        RealFunctionOfX f;
+    };
+    std::vector<Traced> tracedFunctions() const;
+    std::vector<PlaneView::LegendEntry> legendEntries() const;
+    QStringList reportLines() const;
+    // The Part's report lines are those before the typed functions' reports.
+    int partLineCount() const;
+    void clearPartLines();
 
     BoxTexts boxTexts() const;
     void emptyBoxes();
@@ -117,6 +160,11 @@ private:
     QLineEdit* zoomBox = nullptr;                                // setdata
     QListWidget* reportList = nullptr;                           // lis
     QLabel* pointerLine = nullptr;                               // pointerxy
+    QLabel* functionCaption = nullptr;                           // fxcaption
+    QLineEdit* functionBox = nullptr;                            // fxbox
+    QPushButton* plotButton = nullptr;                           // fxplot
+    QLabel* functionError = nullptr;                             // fxerror
+    QListWidget* curvesList = nullptr;                           // curves
 
     QMenu* helpMenu = nullptr; // help
 
@@ -125,10 +173,23 @@ private:
     QAction* calculateAction = nullptr;
     QAction* clearAction = nullptr;
     QAction* aboutAction = nullptr;
-    QAction* showScaleAction = nullptr;  // showscale
-    QAction* showGridAction = nullptr;   // showgrid
-    QAction* saveGraphAction = nullptr;  // savegraph
-    QAction* printGraphAction = nullptr; // printgraph
+    QAction* showScaleAction = nullptr;    // showscale
+    QAction* showGridAction = nullptr;     // showgrid
+    QAction* saveGraphAction = nullptr;    // savegraph
+    QAction* printGraphAction = nullptr;   // printgraph
+    QAction* plotFunctionAction = nullptr; // plotfunction
+    QAction* removeCurveAction = nullptr;  // removecurve
+    QAction* clearCurvesAction = nullptr;  // clearcurves
+    QAction* resetViewAction = nullptr;    // resetview
+    QAction* valueTableAction = nullptr;   // valuetable
+
+    TypedCurves typed_;
+    int typedLineCount_ = 0; // the typed functions' report lines at the end of lis
+    QStringList typedReport_; // those lines
+    QTimer* reportTimer_ = nullptr;
+    QPointer<ValuesWindow> valuesWindow_;
+    int traceIndex_ = 0;
+    std::optional<double> traceX_;
 };
 
 } // namespace grapher

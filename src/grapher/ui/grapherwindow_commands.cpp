@@ -139,16 +139,39 @@ void GrapherWindow::print()
     showTitle();
     if (printed.refused)
         core::announce(this, titleLabel->text());
+    typedCurvesChanged(); // the trace, the table and the intersections follow the family graphs
 }
 
+// The Part's lines go before the typed functions' reports, which stay last.
 void GrapherWindow::appendLines(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
     state_.report += lines;
-    reportList->addItems(lines);
-    reportList->scrollToBottom();
+    if (typedLineCount_ == 0) {
+        reportList->addItems(lines);
+        reportList->scrollToBottom();
+    } else {
+        const int at = partLineCount();
+        reportList->insertItems(at, lines);
+        reportList->scrollToItem(reportList->item(at + int(lines.size()) - 1));
+    }
     core::announce(this, lines.join(QStringLiteral("\n")));
+}
+
+int GrapherWindow::partLineCount() const
+{
+    return reportList->count() - typedLineCount_;
+}
+
+void GrapherWindow::clearPartLines()
+{
+    if (typedLineCount_ == 0) {
+        reportList->clear();
+        return;
+    }
+    for (int i = partLineCount(); i > 0; --i)
+        delete reportList->takeItem(0);
 }
 
 void GrapherWindow::rePrint()
@@ -172,12 +195,13 @@ void GrapherWindow::clear()
     loadcoordinates();
     labelvready();
     clearReport();
+    typedCurvesChanged(); // the plane's family graphs went: intersections change
 }
 
 void GrapherWindow::clearReport()
 {
     state_.report.clear();
-    reportList->clear();
+    clearPartLines();
 }
 
 void GrapherWindow::calculate()

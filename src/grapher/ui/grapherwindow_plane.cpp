@@ -19,6 +19,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
 
 namespace grapher {
 
@@ -123,28 +125,81 @@ void GrapherWindow::pointerLeft()
     planeView->setPointerMarker(std::nullopt);
 }
 
+// A key to every function on the plane: the families' graphs, then the
+// typed functions shown.
+std::vector<PlaneView::LegendEntry> GrapherWindow::legendEntries() const
+{
+    std::vector<PlaneView::LegendEntry> entries;
+    const auto traced = tracedFunctions();
+    const size_t families = planeView->familyCurves().size();
+    for (size_t i = 0; i < families && i < traced.size(); ++i)
+        entries.push_back({PlaneView::graphColour(), false, traced[i].name});
+    for (const TypedFunction& entry : typed_.entries())
+        if (entry.shown) {
+            const CurveStyle style = curveStyle(entry.style);
+            entries.push_back({QColor::fromRgb(QRgb(0xFF000000u | style.rgb)), style.dashed,
+                               QStringLiteral("y = ") + entry.text});
+        }
+    return entries;
+}
+
+QStringList GrapherWindow::reportLines() const
+{
+    return state_.report + typedReport_;
+}
+
+// With typed functions on the plane a saved picture carries a key to the
+// functions and, beneath the plane, the report; otherwise it is the plane.
 std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QRectF area(QPointF(0, 0), QSizeF(planeView->size()));
+    const bool withKey = std::any_of(typed_.entries().begin(), typed_.entries().end(),
+                                     [](const TypedFunction& entry) { return entry.shown; });
+    const QStringList lines = withKey ? reportLines() : QStringList();
+    QFont reportFont = reportList->font();
+    reportFont.setPixelSize(11);
+    const double lineHeight = QFontMetricsF(reportFont).lineSpacing();
+    const QSizeF whole(area.width(), area.height() + (lines.isEmpty() ? 0 : lineHeight * (lines.size() + 1)));
+    const auto paintReport = [&](QPainter& painter) {
+        if (lines.isEmpty())
+            return;
+        painter.fillRect(QRectF(0, area.height(), whole.width(), whole.height() - area.height()), Qt::white);
+        painter.setFont(reportFont);
+        painter.setPen(Qt::black);
+        double y = area.height() + lineHeight * 0.5 + QFontMetricsF(reportFont).ascent();
+        for (const QString& line : lines) {
+            painter.drawText(QPointF(4, y), line);
+            y += lineHeight;
+        }
+    };
     if (isSvg(path)) {
         QSvgGenerator drawing;
         drawing.setOutputDevice(&buffer);
-        drawing.setSize(planeView->size());
-        drawing.setViewBox(area);
+        drawing.setSize(whole.toSize());
+        drawing.setViewBox(QRectF(QPointF(0, 0), whole));
         drawing.setTitle(windowTitle());
         drawing.setDescription(state_.report.value(0));
         QPainter painter(&drawing);
         planeView->paintPlane(painter, area, PlaneView::Curves::lines);
+        if (withKey)
+            PlaneView::paintLegend(painter, area, legendEntries());
+        paintReport(painter);
     } else {
         // At the screen's pixel ratio, as the lasting picture is held.
-        QImage image(planeView->picture().size(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(qreal(image.width()) / qMax(1, planeView->width()));
+        const qreal ratio = qreal(planeView->picture().width()) / qMax(1, planeView->width());
+        const QSize plane = planeView->picture().size();
+        QImage image(withKey ? QSize(plane.width(), int(std::ceil(whole.height() * ratio))) : plane,
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         {
             QPainter painter(&image);
             planeView->paintPlane(painter, area, PlaneView::Curves::picture);
+            if (withKey)
+                PlaneView::paintLegend(painter, area, legendEntries());
+            paintReport(painter);
         }
         if (!image.save(&buffer, "PNG"))
             return QStringLiteral("cannot write PNG");
@@ -187,13 +242,14 @@ bool GrapherWindow::printGraphOn(QPrinter& printer) const
     }
     const QRectF plane(page.left() + (page.width() - width) / 2, page.top(), width, height);
     planeView->paintPlane(painter, plane, PlaneView::Curves::lines);
+    PlaneView::paintLegend(painter, plane, legendEntries());
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plane);
 
     // The report beneath, smaller when it would not fit; what still does not
     // fit on the page is left out.
-    const QStringList& lines = state_.report;
+    const QStringList lines = reportLines();
     const double top = plane.bottom() + page.height() * 0.03;
     QFont font = reportList->font();
     font.setPointSizeF(10);

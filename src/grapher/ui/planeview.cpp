@@ -119,7 +119,8 @@ std::vector<GraphPoint> PlaneView::familySamples(const PrintedFunction& curve) c
     return points;
 }
 
-void PlaneView::drawFamilyPoints(QImage& image, const Plane& plane, const std::vector<GraphPoint>& points) const
+void PlaneView::drawFamilyPoints(QImage& image, const Plane& plane,
+                                 const std::vector<GraphPoint>& points) const
 {
     pixels_.clear();
     pixels_.reserve(points.size());
@@ -163,8 +164,8 @@ void PlaneView::zoomAbout(GraphPoint point, double factor)
 {
     if (!(factor > 0) || !std::isfinite(factor))
         return;
-    setView(Viewport{point.x + (view_.centreX - point.x) * factor, point.y + (view_.centreY - point.y) * factor,
-                     view_.s * factor});
+    setView(Viewport{point.x + (view_.centreX - point.x) * factor,
+                     point.y + (view_.centreY - point.y) * factor, view_.s * factor});
 }
 
 void PlaneView::panByPixels(QPointF pixels)
@@ -213,6 +214,8 @@ void PlaneView::recordCurve(const PrintedFunction& function)
 
 void PlaneView::setTypedCurves(std::vector<TypedLayer> layers)
 {
+    if (typed_.empty() && layers.empty())
+        return; // the picture holds no typed function and gets none
     typed_ = std::move(layers);
     stale_ = true;
     update();

@@ -94,6 +94,16 @@ public:
     // pointer's marker only where asked (the screen).
     void paintPlane(QPainter& painter, const QRectF& target, Curves curves, bool withPointer = false) const;
 
+    // A key to the functions drawn, in a box in the top left corner of
+    // `target` (saved pictures and print-outs): each function's line in its
+    // colour and style beside its text.
+    struct LegendEntry {
+        QColor colour;
+        bool dashed = false;
+        QString text;
+    };
+    static void paintLegend(QPainter& painter, const QRectF& target, const std::vector<LegendEntry>& entries);
+
     static QColor backColour();
     static QColor axisColour();
     static QColor graphColour();

@@ -327,6 +327,45 @@ void PlaneView::paintMarks(QPainter& painter) const
     painter.restore();
 }
 
+void PlaneView::paintLegend(QPainter& painter, const QRectF& target, const std::vector<LegendEntry>& entries)
+{
+    if (entries.empty())
+        return;
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, int(target.width() / 45)));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, painter.device());
+    const double line = metrics.height() * 1.15;
+    const double sample = metrics.height() * 1.8;
+    const double margin = metrics.height() * 0.4;
+    double textWidth = 0;
+    for (const LegendEntry& entry : entries)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(entry.text));
+    textWidth = std::min(textWidth, target.width() * 0.6);
+    const QRectF box(target.topLeft() + QPointF(margin, margin),
+                     QSizeF(sample + 3 * margin + textWidth, entries.size() * line + 2 * margin));
+    painter.setPen(QPen(QColor(160, 160, 160), 0));
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRect(box);
+    painter.setRenderHint(QPainter::Antialiasing);
+    double y = box.top() + margin;
+    for (const LegendEntry& entry : entries) {
+        QPen pen(entry.colour, std::max(1.5, metrics.height() / 7), Qt::SolidLine, Qt::FlatCap);
+        if (entry.dashed)
+            pen.setDashPattern({4, 2.5});
+        painter.setPen(pen);
+        const double middle = y + line / 2;
+        painter.drawLine(QPointF(box.left() + margin, middle), QPointF(box.left() + margin + sample, middle));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(box.left() + 2 * margin + sample, y, textWidth, line),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(entry.text, Qt::ElideRight, textWidth));
+        y += line;
+    }
+    painter.restore();
+}
+
 void PlaneView::paintPlane(QPainter& painter, const QRectF& target, Curves curves, bool withPointer) const
 {
     const QRectF area(0, 0, width(), height());
