@@ -184,7 +184,7 @@ private:
     QAction* valueTableAction = nullptr;   // valuetable
 
     TypedCurves typed_;
-    int typedLineCount_ = 0; // the typed functions' report lines at the end of lis
+    int typedLineCount_ = 0;  // the typed functions' report lines at the end of lis
     QStringList typedReport_; // those lines
     QTimer* reportTimer_ = nullptr;
     QPointer<ValuesWindow> valuesWindow_;

@@ -157,6 +157,9 @@ void GrapherWindow::createFunctionActions()
     resetViewAction = action("resetview", QStringLiteral("Reset view"), QKeySequence(Qt::Key_Home));
     valueTableAction =
         action("valuetable", QStringLiteral("Table of values…"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    // Home belongs to the boxes and lists elsewhere: on the plane only.
+    resetViewAction->setShortcutContext(Qt::WidgetShortcut);
+    planeView->addAction(resetViewAction);
     connect(plotFunctionAction, &QAction::triggered, this, [this] {
         functionBox->setFocus(Qt::ShortcutFocusReason);
         functionBox->selectAll();
@@ -301,7 +304,7 @@ void GrapherWindow::writeTypedReports()
     std::vector<int> shownIndex;
     for (const TypedFunction& entry : typed_.entries())
         if (entry.shown) {
-            all.push_back({QStringLiteral("y = ") + entry.text, entry.f});
+            all.push_back({entry.text, entry.f});
             shownIndex.push_back(int(all.size()) - 1);
         }
     for (const PrintedFunction& curve : planeView->familyCurves())
