@@ -357,6 +357,14 @@ const QStringList& RandomUser::hostileTexts()
         QString(5000, QLatin1Char('x')) + QStringLiteral("\n"),
         QStringLiteral("1") + QString(400, QLatin1Char('0')),
         QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1"),
+        // Expressions (the calculator's school mode, the grapher's functions).
+        QStringLiteral("1/0"),
+        QStringLiteral("2(3+4)^2!"),
+        QStringLiteral("999999!"),
+        QStringLiteral("10^10^10"),
+        QStringLiteral("√-8+∛-8+sin⁻¹ 2"),
+        QStringLiteral("Ans^Ans%"),
+        QString(10000, QLatin1Char('(')) + QStringLiteral("1"),
     };
     return texts;
 }
