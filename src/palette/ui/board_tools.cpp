@@ -89,7 +89,7 @@ QRect Board::shapeBounds() const
 {
     if (!making_)
         return {};
-    const int margin = penWidth_ + std::max(10, 3 * penWidth_) + 2;
+    const int margin = penWidth() + std::max(10, 3 * penWidth()) + 2;
     QRectF bounds = QRectF(making_->start, making_->end).normalized();
     if (tool_ == Tool::Circle) {
         const double r = QLineF(making_->start, making_->end).length();
@@ -111,7 +111,7 @@ void Board::paintShape(QPainter& painter, Tool tool, QPointF start, QPointF end)
         }
         painter.drawLine(start, end);
         if (tool == Tool::Arrow) {
-            const auto [left, right] = arrowHead(QLineF(start, end), penWidth_);
+            const auto [left, right] = arrowHead(QLineF(start, end), penWidth());
             painter.drawLine(left);
             painter.drawLine(right);
         }

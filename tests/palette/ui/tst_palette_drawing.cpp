@@ -53,6 +53,7 @@ private Q_SLOTS:
     void keyboardDrawsEveryShape_data();
     void keyboardDrawsEveryShape();
     void keyboardFreehandAndAnnouncements();
+    void keyboardPlacesText();
     void pastePictureOnlyFromAPicture();
     void picturesOfTheOtherToolsOpen();
 
@@ -580,6 +581,24 @@ void PaletteDrawingTest::keyboardFreehandAndAnnouncements()
     QCOMPARE(said.last().at(0).toString(), QStringLiteral("Cross-hair at %1, %2 squares")
                                                .arg((onGrid.x() - 200) / 20)
                                                .arg((150 - onGrid.y()) / 20 + 1));
+}
+
+void PaletteDrawingTest::keyboardPlacesText()
+{
+    trigger(QStringLiteral("tooltext"));
+    board()->setFocus();
+    key(Qt::Key_Space); // the cross-hair shows
+    const QPoint at = board()->crossHair();
+    key(Qt::Key_Space); // the text starts there
+    QTest::keyClicks(board(), QStringLiteral("P Q"));
+    key(Qt::Key_Return);
+    int ink = 0;
+    for (int y = at.y(); y < at.y() + 25; ++y)
+        for (int x = at.x(); x < at.x() + 40; ++x)
+            ink += pixel(x, y) == black;
+    QVERIFY(ink > 20);
+    QCOMPARE(pixel(at.x() - 3, at.y() - 3), white);
+    QCOMPARE(board()->history().undoCount(), 1);
 }
 
 void PaletteDrawingTest::pastePictureOnlyFromAPicture()
