@@ -55,11 +55,13 @@ public:
 private:
     double value(double x) const { return f_(x); }
 
-    // Whether the line from a to b would be seen as a jump: the two values
-    // are more than a view's height apart, or one of them is off the plane
-    // while the other is on it by more than a quarter of its height.
+    // Whether the line from a to b could be a jump across what is shown: the
+    // two values lie more than a quarter of the view's height apart.
     bool suspicious(const Sampled& a, const Sampled& b) const
     {
+        // Both above the plane or both below it: nothing of the line shows.
+        if ((a.y > view_.top() && b.y > view_.top()) || (a.y < view_.bottom() && b.y < view_.bottom()))
+            return false;
         return std::fabs(b.y - a.y) > std::fabs(view_.s) * 0.5;
     }
 
@@ -157,7 +159,7 @@ std::vector<CurvePiece> curvePieces(const RealFunctionOfX& f, const Viewport& vi
     if (!f || !(view.s != 0) || !std::isfinite(view.s) || !std::isfinite(view.centreX) ||
         !std::isfinite(view.centreY))
         return {};
-    const int count = 2 * std::clamp(columns, 1, 20000) + 1;
+    const int count = std::clamp(columns, 1, 20000) + 1;
     const double left = view.left();
     const double width = view.right() - left;
     std::vector<double> xs(static_cast<size_t>(count));

@@ -18,7 +18,7 @@ using BatchOfX = std::function<void(const double* xs, double* ys, std::size_t co
 // One connected stretch of a curve, in plane units.
 using CurvePiece = std::vector<GraphPoint>;
 
-// The curve of f over the view's width, sampled twice per pixel column of
+// The curve of f over the view's width, sampled once per pixel column of
 // an area `columns` × `rows` pixels. The line breaks where f has no value
 // and where neighbouring samples lie far apart because f is not continuous
 // between them (found by halving the gap until it is narrower than any

@@ -21,6 +21,8 @@ constexpr double edgeMargin = 2;   // numbers keep this far from the plane's edg
 constexpr double markRadius = 3.5;
 constexpr double pointerRadius = 4;
 constexpr double typedPenWidth = 2;
+// How far (logical pixels) a drawn line may pass from a sample it leaves out.
+constexpr double simplifyTolerance = 0.2;
 
 QColor labelColour()
 {
@@ -262,6 +264,65 @@ void PlaneView::paintCurves(QPainter& painter) const
     paintTypedCurves(painter);
 }
 
+// The polyline through `points` with fewer corners: a point is left out while
+// every point since the last one kept lies within `tolerance` pixels of the
+// straight line to it (a cone of directions narrowed by each point).
+static void simplify(QPolygonF& points, double tolerance)
+{
+    if (points.size() < 3)
+        return;
+    QPolygonF kept;
+    kept.reserve(points.size());
+    QPointF anchor = points.first();
+    kept.append(anchor);
+    bool open = false;
+    double low = 0;
+    double high = 0;
+    QPointF last = anchor;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QPointF p = points[i];
+        const QPointF d = p - anchor;
+        const double distance = std::hypot(d.x(), d.y());
+        if (distance <= tolerance) {
+            last = p;
+            continue;
+        }
+        const double angle = std::atan2(d.y(), d.x());
+        const double half = std::asin(std::min(1.0, tolerance / distance));
+        if (open) {
+            // The angle relative to the cone's middle, within -π .. π.
+            const double middle = (low + high) / 2;
+            const double relative = std::remainder(angle - middle, 2 * M_PI);
+            const double at = middle + relative;
+            if (at < low || at > high) {
+                anchor = last;
+                kept.append(anchor);
+                const QPointF e = p - anchor;
+                const double reach = std::hypot(e.x(), e.y());
+                open = reach > tolerance;
+                if (open) {
+                    const double a = std::atan2(e.y(), e.x());
+                    const double h = std::asin(std::min(1.0, tolerance / reach));
+                    low = a - h;
+                    high = a + h;
+                }
+                last = p;
+                continue;
+            }
+            low = std::max(low, at - half);
+            high = std::min(high, at + half);
+        } else {
+            low = angle - half;
+            high = angle + half;
+            open = true;
+        }
+        last = p;
+    }
+    if (kept.last() != points.last())
+        kept.append(points.last());
+    points = std::move(kept);
+}
+
 // The typed functions as smooth lines, each in its colour (dashed past the
 // palette's colours), broken where the function is not continuous.
 void PlaneView::paintTypedCurves(QPainter& painter) const
@@ -272,7 +333,8 @@ void PlaneView::paintTypedCurves(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF line;
     for (const TypedLayer& layer : typed_) {
-        QPen pen(layer.colour, typedPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        // Bevelled joins: round ones cost an arc at every sample.
+        QPen pen(layer.colour, typedPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
         if (layer.dashed)
             pen.setDashPattern({4, 2.5});
         painter.setPen(pen);
@@ -281,6 +343,7 @@ void PlaneView::paintTypedCurves(QPainter& painter) const
             line.reserve(qsizetype(piece.size()));
             for (const GraphPoint& point : piece)
                 line.append(position(point));
+            simplify(line, simplifyTolerance);
             if (line.size() > 1)
                 painter.drawPolyline(line);
             else if (line.size() == 1)

@@ -83,7 +83,7 @@ void GrapherCurvesTest::piecesReachTheirEnds()
     pieces = grapher::curvePieces([](double x) { return x; }, Viewport{100, 50, 2}, 100, 100);
     QCOMPARE(pieces[0].front().x, 98.0);
     QCOMPARE(pieces[0].back().x, 102.0);
-    QCOMPARE(int(pieces[0].size()), 201);
+    QCOMPARE(int(pieces[0].size()), 101);
 
     // The batch gives the regular samples.
     int calls = 0;
