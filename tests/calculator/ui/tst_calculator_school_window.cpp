@@ -402,6 +402,13 @@ void CalculatorSchoolWindowTest::keyboardReach()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(answer(), QStringLiteral("49"));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("school7"));
+
+    // After the tape's commands Tab reaches the switch, and round to the line.
+    find(QStringLiteral("tapetoeditor"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("schoolswitch"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("expr"));
 }
 
 QTEST_MAIN(CalculatorSchoolWindowTest)
