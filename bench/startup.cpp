@@ -1,14 +1,18 @@
 // Start-up benchmark: time from the start of main() to the first window shown,
 // and resident memory once the main window is idle. Runs either
 // the suite ("suite") or a minimal Qt main window of comparable size
-// ("minimal"); bench/run-startup.sh runs both and prints the ratios.
+// ("minimal"); bench/run-startup.sh runs both and prints the ratios. "school"
+// is the suite with the calculator's school mode used once.
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 #include "app/suite.h"
+#include "app/toolwindows.h"
+#include "calculator/ui/calculatorwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -69,6 +73,9 @@ int main(int argc, char** argv)
     clock_.start();
     QApplication application(argc, argv);
     const bool suiteMode = argc < 2 || qstrcmp(argv[1], "minimal") != 0;
+    // "school": the suite, with the calculator's school mode used once (one
+    // exact answer, the exact plugin loaded) before the memory is read.
+    const bool schoolUsed = argc >= 2 && qstrcmp(argv[1], "school") == 0;
 
     const auto reportShown = [] { std::printf("shown_ms %.3f\n", clock_.nsecsElapsed() / 1e6); };
 
@@ -78,7 +85,21 @@ int main(int argc, char** argv)
         app::Suite suite;
         suite.start();
         QTimer::singleShot(0, reportShown);
-        QObject::connect(&suite, &app::Suite::mainWindowShown, &suite, reportMemoryWhenIdle);
+        QObject::connect(&suite, &app::Suite::mainWindowShown, &suite, [&suite, schoolUsed] {
+            if (schoolUsed) {
+                auto* calculator =
+                    qobject_cast<calculator::CalculatorWindow*>(suite.tools().open(app::Tool::Calculator));
+                calculator->setSchoolMode(true);
+                auto* expr = calculator->findChild<QLineEdit*>(QStringLiteral("expr"));
+                expr->setText(QStringLiteral("1/3+1/6"));
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(expr, &enter);
+                std::printf("school_answer %s\n",
+                            qPrintable(suite.tools().calculatorSchool().ans()->shown(true)));
+                calculator->close();
+            }
+            reportMemoryWhenIdle();
+        });
         return QApplication::exec();
     }
 
