@@ -2,6 +2,7 @@
 // units, failures with their place, exact answers handed on from the exact
 // arithmetic, the tape and Ans, the memory, and the keys' editing of the
 // expression line.
+#include "calculator/logic/exact.h"
 #include "calculator/logic/school.h"
 #include "calculator/logic/schoolkeys.h"
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void failuresWithTheirPlace_data();
     void failuresWithTheirPlace();
     void exactAnswersHandedOn();
+    void exactAnswersOfTheSuite();
     void tapeAndAns();
     void tapeKeepsTheNewestThousand();
     void memory();
@@ -193,6 +195,32 @@ void CalculatorSchoolTest::exactAnswersHandedOn()
     session.exactShown = false;
     session.evaluate(QStringLiteral("1/8"), AngleUnit::degrees);
     QCOMPARE(session.tape().constLast().text(), QStringLiteral("1/8 = 0.125"));
+}
+
+void CalculatorSchoolTest::exactAnswersOfTheSuite()
+{
+    if (!calculator::ExactEngine::instance().available())
+        QSKIP("the exact plugin is not beside the tests");
+    SchoolSession session;
+    const auto shown = [&](const QString& text, AngleUnit angle = AngleUnit::degrees) {
+        return outcomeText(session.evaluate(text, angle));
+    };
+    QCOMPARE(shown(QStringLiteral("1+2*3")), QStringLiteral("7"));
+    QCOMPARE(shown(QStringLiteral("1/3+1/6")), QStringLiteral("1/2"));
+    QCOMPARE(session.ans()->decimal, QStringLiteral("0.5"));
+    QCOMPARE(shown(QStringLiteral("sqrt(8)")), QStringLiteral("2√2"));
+    QCOMPARE(session.ans()->decimal, QStringLiteral("2.82842712474619"));
+    QCOMPARE(shown(QStringLiteral("0.5+1/3")), QStringLiteral("5/6"));
+    QCOMPARE(shown(QStringLiteral("asin(1)"), AngleUnit::radians), QStringLiteral("π/2"));
+    QVERIFY(shown(QStringLiteral("1/0")).contains(QStringLiteral("@2+1")));
+    // Ans and the memory stay exact.
+    QCOMPARE(shown(QStringLiteral("1/3")), QStringLiteral("1/3"));
+    QCOMPARE(shown(QStringLiteral("Ans*3")), QStringLiteral("1"));
+    QVERIFY(!session.memoryAdd(
+        std::get<SchoolResult>(session.calculate(QStringLiteral("1/3"), AngleUnit::degrees))));
+    QVERIFY(!session.memoryAdd(
+        std::get<SchoolResult>(session.calculate(QStringLiteral("1/6"), AngleUnit::degrees))));
+    QCOMPARE(session.memory()->shown(true), QStringLiteral("1/2"));
 }
 
 void CalculatorSchoolTest::tapeAndAns()
