@@ -351,6 +351,44 @@ def run(process):
     wait_until(lambda: any(e[0].startswith("object:state-changed:showing") and e[1] == pyatspi.ROLE_NOTIFICATION
                            and e[3] == 1 for e in events), 10, "the grapher's announced report")
 
+    # The grapher's typed functions: the entry and Plot through AT-SPI alone,
+    # the new entry in the list of functions (a check box state), the plane a
+    # named focusable control, and the table of values with its controls.
+    entry = find(grapher, "Function of x", {pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT})
+    if entry is None:
+        fail("no entry 'Function of x' in the grapher")
+    else:
+        entry.queryEditableText().setTextContents("x^2-2x-3")
+        do_action(find(grapher, "Plot", CLICKABLE))
+        wait_until(lambda: announced("Plotted y = x^2-2x-3"), 10, "the plotted function announced")
+        functions = find(grapher, "Functions on the plane")
+        item = functions and wait_until(lambda: find(functions, "y = x^2-2x-3"), 10, "the function in the list")
+        if not item or not states(item).contains(pyatspi.STATE_CHECKED):
+            fail("the typed function's entry does not report it shown")
+    plane = find(grapher, "Plane")
+    if plane is None or not states(plane).contains(pyatspi.STATE_FOCUSABLE):
+        fail("the grapher's plane is not a named focusable control")
+    table_item = find(grapher, "Table of values…", {pyatspi.ROLE_MENU_ITEM})
+    if table_item is None:
+        table_item = next((n for n in walk(grapher) if n.name == "Table of values…"), None)
+    if table_item is None:
+        fail("no menu item 'Table of values…'")
+    else:
+        before = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        do_action(table_item, actions(table_item)[0])
+        opened = wait_until(
+            lambda: [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                     if w is not None and w not in before and showing(w)],
+            20, "the table of values")
+        census(opened[0], "Table of values")
+        for name in ("x from", "x to", "Step", "Table of values"):
+            if find(opened[0], name) is None:
+                fail("the table of values has no control %r" % name)
+        do_action(find(opened[0], "Copy as text", CLICKABLE))
+        wait_until(lambda: announced("Table copied as text"), 10, "the copied table announced")
+        press_key(0xFF1B)  # Escape
+        wait_until(lambda: not showing(opened[0]) or opened[0].getRole() is None, 10, "the table closed by Escape")
+
     # The modal windows from the main window: the result card and the formulas.
     for launcher in ("Focus", "Formula"):
         before = [app.getChildAtIndex(i) for i in range(app.childCount)]

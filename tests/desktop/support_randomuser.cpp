@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace desktoptest {
@@ -616,13 +617,21 @@ QString RandomUser::pick()
     if (roll < 93) {
         QWidget* target = nullptr;
         for (QWidget* control : controls)
-            if (control->objectName() == QStringLiteral("board"))
+            if (control->objectName() == QStringLiteral("board") ||
+                control->objectName() == QStringLiteral("pic"))
                 target = control;
         if (!target || random_.bounded(4) == 0)
             target = any(controls);
         return QStringLiteral("drag %1 %2 %3 %4")
             .arg(pathOf(target), QString::fromLatin1(random_.bounded(4) ? "L" : "R"), point(target),
                  point(target));
+    }
+    if (roll < 95) {
+        // The wheel over a control (the grapher's plane zooms), a few notches.
+        QWidget* target = any(controls);
+        return QStringLiteral("wheel %1 %2 %3")
+            .arg(pathOf(target), point(target))
+            .arg(random_.bounded(-3, 4));
     }
     if (roll < 96)
         return QStringLiteral("escape");
@@ -668,6 +677,13 @@ void RandomUser::perform(const QString& line)
                 typeCharacter(target, text.mid(i, length));
                 i += length - 1;
             }
+        }
+    } else if (kind == QStringLiteral("wheel")) {
+        if (QPointer<QWidget> target = findPath(argument(1))) {
+            const QPoint at = inside(target, number(2), number(3));
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * number(4)), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
         }
     } else if (kind == QStringLiteral("set")) {
         QWidget* target = findPath(argument(1));
