@@ -2,7 +2,9 @@
 // 100 full-board steps held (opened pictures of a photograph-like pattern,
 // then Clears over drawings), then a freehand stroke of 1,000 mouse moves
 // timed move by move (the event and the repaint it asks for), then undo and
-// redo of a full-board step, and the memory the steps hold.
+// redo of a full-board step until the board is repainted (the packing of the
+// tiles they set aside follows while the board is idle), and the memory the
+// steps hold.
 //
 //   torvane_bench_palette_board [runs]
 #include "palette/ui/board.h"
@@ -58,6 +60,14 @@ qint64 residentKilobytes()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     return -1;
+}
+
+// Lets the board finish what it does while idle (packing the tiles an undo or redo set aside).
+void settle(palette::Board* board)
+{
+    while (board->history().hasUnpacked())
+        QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 void move(palette::Board* board, QPoint at, Qt::MouseButtons buttons)
@@ -125,14 +135,17 @@ int main(int argc, char** argv)
         std::vector<double> redos;
         for (int i = 0; i < 10; ++i) {
             board->undo(); // the stroke
+            settle(board);
             clock.start();
             board->undo(); // a Clear
-            QApplication::processEvents();
+            board->repaint();
             undos.push_back(double(clock.nsecsElapsed()) / 1e6);
+            settle(board);
             clock.start();
             board->redo();
-            QApplication::processEvents();
+            board->repaint();
             redos.push_back(double(clock.nsecsElapsed()) / 1e6);
+            settle(board);
             board->redo();
         }
         std::printf("run %d: stroke of 1000 moves with %d steps held: median %.3f ms a move, 95th %.3f ms, "
@@ -143,6 +156,31 @@ int main(int argc, char** argv)
                     *std::max_element(undos.begin(), undos.end()), median(redos),
                     *std::max_element(redos.begin(), redos.end()));
     }
+    // Undo and redo of an opened photograph, the least compressible full-board step.
+    board->setBackgroundPicture(photograph(size, 99));
+    std::vector<double> undos;
+    std::vector<double> redos;
+    QElapsedTimer clock;
+    for (int i = 0; i < 10; ++i) {
+        settle(board);
+        clock.start();
+        board->undo();
+        board->repaint();
+        undos.push_back(double(clock.nsecsElapsed()) / 1e6);
+        settle(board);
+        clock.start();
+        board->redo();
+        board->repaint();
+        redos.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    QElapsedTimer packing;
+    packing.start();
+    settle(board);
+    std::printf("packing what the last redo set aside, while idle: %.1f ms\n",
+                double(packing.nsecsElapsed()) / 1e6);
+    std::printf("opened photograph: undo median %.2f ms (slowest %.2f), redo median %.2f ms (slowest %.2f)\n",
+                median(undos), *std::max_element(undos.begin(), undos.end()), median(redos),
+                *std::max_element(redos.begin(), redos.end()));
     std::printf("history at the end: %d steps, %.1f MB\n", board->history().undoCount(),
                 double(board->history().bytes()) / (1024 * 1024));
     return 0;

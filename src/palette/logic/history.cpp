@@ -107,12 +107,36 @@ void History::swapTiles(Step& step, const PixelView& pixels)
     // Tiles go back in the reverse order of their taking (they never overlap,
     // but the order keeps a redo the exact mirror of its undo).
     for (auto tile = step.tiles.rbegin(); tile != step.tiles.rend(); ++tile) {
-        QByteArray now = packed(copyPixels(pixels, tile->rect));
-        writePixels(pixels, tile->rect, qUncompress(tile->pixels));
+        QByteArray now = copyPixels(pixels, tile->rect);
+        writePixels(pixels, tile->rect, tile->raw ? tile->pixels : qUncompress(tile->pixels));
         tile->pixels = std::move(now);
+        tile->raw = true;
+        ++unpacked_;
         step.bytes += tile->pixels.capacity();
     }
     bytes_ += step.bytes;
+}
+
+bool History::packSome(int tiles)
+{
+    if (unpacked_ <= 0)
+        return false;
+    for (Step& step : steps_) {
+        for (Tile& tile : step.tiles) {
+            if (!tile.raw)
+                continue;
+            if (tiles-- <= 0)
+                return true;
+            const qsizetype before = tile.pixels.capacity();
+            tile.pixels = packed(tile.pixels);
+            tile.raw = false;
+            --unpacked_;
+            step.bytes += tile.pixels.capacity() - before;
+            bytes_ += tile.pixels.capacity() - before;
+        }
+    }
+    unpacked_ = 0; // the rest were in steps dropped since
+    return false;
 }
 
 bool History::undo(const PixelView& pixels)
@@ -141,6 +165,7 @@ void History::reset()
     position_ = 0;
     saved_ = 0;
     bytes_ = 0;
+    unpacked_ = 0;
 }
 
 } // namespace palette

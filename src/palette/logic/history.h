@@ -60,13 +60,20 @@ public:
     // Forgets every step; the board as it is now counts as saved.
     void reset();
 
+    // Undo and redo keep the board's tiles they replace as they are, so that
+    // they take no longer than copying; this packs up to `tiles` of them
+    // (the caller does it when the board is idle). True while some remain.
+    bool packSome(int tiles);
+    bool hasUnpacked() const { return unpacked_ > 0; }
+
     // Bytes held by the kept steps (the memory of their tiles' pixel data).
     qsizetype bytes() const { return bytes_; }
 
 private:
     struct Tile {
         QRect rect;
-        QByteArray pixels; // compressed, or raw while its step is open
+        QByteArray pixels; // compressed, or raw while its step is open or until packed
+        bool raw = false;
     };
     struct Step {
         std::vector<Tile> tiles;
@@ -86,6 +93,7 @@ private:
     int position_ = 0; // steps done; steps_[position_..] can be redone
     int saved_ = 0;    // the position saved last; -1 once no longer reachable
     qsizetype bytes_ = 0;
+    int unpacked_ = 0; // raw tiles left by undo and redo (at most; dropped steps are not counted off)
 };
 
 // The raw pixels of `rect` inside `pixels`, row after row.

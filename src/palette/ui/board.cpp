@@ -26,6 +26,11 @@ Board::Board(const options::Settings& store, QWidget* parent) : QWidget(parent),
     setMouseTracking(true); // every move records the position, button or not
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    packer_.setInterval(0);
+    connect(&packer_, &QTimer::timeout, this, [this] {
+        if (!history_.packSome(8))
+            packer_.stop();
+    });
     penWidth_ = initialPenWidth(store);
 }
 
@@ -153,6 +158,7 @@ void Board::undo()
     if (!undone)
         return;
     update();
+    packer_.start();
     Q_EMIT changed();
 }
 
@@ -163,6 +169,7 @@ void Board::redo()
     if (!history_.redo(pixels()))
         return;
     update();
+    packer_.start();
     stepsChanged();
     Q_EMIT changed();
 }

@@ -12,6 +12,7 @@
 #include "palette/logic/strokes.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -128,6 +129,8 @@ private:
     void moveCrossHairBy(int dx, int dy, bool shift);
     void showCrossHair();
 
+    // Packs the tiles an undo or redo set aside, a few at a time while the board is idle.
+    QTimer packer_;
     const options::Settings& store_;
     QImage image_;
     BoardScale scale_;

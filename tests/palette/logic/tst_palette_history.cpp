@@ -63,16 +63,35 @@ void PaletteHistoryTest::undoAndRedoGiveBackEveryPixel()
         states.push_back(pixels.data);
     }
     QCOMPARE(history.undoCount(), 4);
+    // Twice: with the tiles undo and redo replace left as they are, then
+    // packed a few at a time in between.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 3; i >= 0; --i) {
+            QVERIFY(history.undo(pixels.view()));
+            QVERIFY(pixels.data == states[size_t(i)]);
+            if (round == 1)
+                history.packSome(2);
+        }
+        QVERIFY(!history.undo(pixels.view()));
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY(history.redo(pixels.view()));
+            QVERIFY(pixels.data == states[size_t(i)]);
+            if (round == 1)
+                history.packSome(3);
+        }
+        QVERIFY(!history.redo(pixels.view()));
+    }
+    // Packing brings the memory back to compressed tiles.
+    QVERIFY(history.hasUnpacked());
+    const qsizetype unpackedBytes = history.bytes();
+    while (history.packSome(5)) {
+    }
+    QVERIFY(!history.hasUnpacked());
+    QVERIFY(history.bytes() < unpackedBytes);
     for (int i = 3; i >= 0; --i) {
         QVERIFY(history.undo(pixels.view()));
         QVERIFY(pixels.data == states[size_t(i)]);
     }
-    QVERIFY(!history.undo(pixels.view()));
-    for (int i = 1; i <= 4; ++i) {
-        QVERIFY(history.redo(pixels.view()));
-        QVERIFY(pixels.data == states[size_t(i)]);
-    }
-    QVERIFY(!history.redo(pixels.view()));
 }
 
 void PaletteHistoryTest::stepsHoldOnlyTheTilesTheyTouched()
