@@ -279,6 +279,23 @@ def run(process):
     if not states(focus).contains(pyatspi.STATE_ENABLED):
         fail("the Focus launcher is still disabled after a result")
 
+    # The working window, from its launcher beside Formula: named, its steps
+    # read as text, its units a named list; a new calculation is heard.
+    before = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    do_action(find(main_window, "Show working", CLICKABLE))
+    working = wait_until(
+        lambda: [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                 if w is not None and w not in before and showing(w)],
+        20, "the working window")[0]
+    census(working, "working window")
+    steps = find(working, "Steps")
+    if steps is None or "so a right triangle" not in steps.queryText().getText(0, -1):
+        fail("the working's steps are not read as text")
+    if find(working, "Units") is None:
+        fail("the working window has no named Units list")
+    do_action(find(main_window, "Calculate", CLICKABLE))
+    wait_until(lambda: announced("New working"), 10, "the announced new working")
+
     # Every tool window, opened through its launcher.
     for launcher, caption in (
         ("Regular Polygon", None),

@@ -187,6 +187,13 @@ private slots:
         // for the real pointer; the user lets go, or presses Escape.
         const std::pair<const char*, const char*> endings[] = {{"drag a selection, let go", "answer drop"},
                                                                {"drag a selection, Escape", "answer escape"}};
+        // The geometry working window follows the calculations while the
+        // user types, calculates, clears and chooses its unit.
+        row("working window beside the calculator",
+            {"main", "trigger frmmain working#0", "set frmmain/client/Text(0) 1e308",
+             "trigger frmmain calculate#0", "click frmWorking/units L 5 5", "escape",
+             "set frmmain/client/Text(0) -0", "trigger frmmain calculate#0", "trigger frmmain clear#0",
+             "trigger frmmain calculate#0"});
         for (const auto& [name, answer] : endings)
             row(name,
                 {"main", "trigger frmmain fgc#0", "set frmFG/client/setdata abc",

@@ -189,13 +189,18 @@ bool roundSolid(Drawing& d, double bottom, double top, double h, bool cone, Unit
     d.labels.push_back({measure(bottomName, bottom, u), QPointF(bottom / 2, 0), QPointF(0, -1)});
     d.labels.push_back({measure(QStringLiteral("h"), h, u), QPointF(0, h / 2), QPointF(-1, 0)});
     if (cone || top != bottom) {
+        // The slant is worked out, not typed: four figures are enough on the drawing.
         const double slant = std::hypot(h, bottom - top);
-        d.labels.push_back({measure(QStringLiteral("l"), slant, u), QPointF((bottom + top) / 2, h / 2),
-                            unit(QPointF(h, bottom - top))});
+        const QString shortText = QString::number(slant, 'g', 4);
+        const QString relation =
+            shortText.toDouble() == slant ? QStringLiteral(" = ") : QStringLiteral(" \u2248 ");
+        d.labels.push_back({QStringLiteral("l") + relation + shortText + unitSuffix(u, Dimension::Length),
+                            QPointF((bottom + top) / 2, h / 2), unit(QPointF(h, bottom - top))});
     }
     if (top > 0 && !cone && top != bottom) {
         d.outlines.push_back({{QPointF(0, h), QPointF(top, h)}, false, false});
-        d.labels.push_back({measure(QStringLiteral("r"), top, u), QPointF(top / 2, h), QPointF(0, 1)});
+        d.labels.push_back(
+            {measure(QStringLiteral("r"), top, u), QPointF(top / 2, h + top * flat), QPointF(0, 1)});
     }
     markRightAngle(d, QPointF(0, 0), QPointF(1, 0), QPointF(0, 1));
     d.corners = {QPointF(-bottom, 0), QPointF(bottom, 0), QPointF(top, h), QPointF(-top, h)};

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace geometry {
 
@@ -31,8 +32,16 @@ QRectF boundsOf(const FigureDrawing& drawing)
     for (const auto& outline : drawing.outlines)
         for (const QPointF& point : outline.points)
             take(point.x(), point.y(), point.x(), point.y());
-    for (const auto& arc : drawing.arcs)
-        take(arc.centre.x() - arc.rx, arc.centre.y() - arc.ry, arc.centre.x() + arc.rx, arc.centre.y() + arc.ry);
+    for (const auto& arc : drawing.arcs) {
+        // Points along the arc, every degree, bound the part that is drawn.
+        for (int step = 0; step <= 360; ++step) {
+            const double angle =
+                (arc.start + std::min(arc.span, 360.0) * step / 360) * std::numbers::pi / 180;
+            const double x = arc.centre.x() + arc.rx * std::cos(angle);
+            const double y = arc.centre.y() + arc.ry * std::sin(angle);
+            take(x, y, x, y);
+        }
+    }
     if (left > right)
         return {};
     return QRectF(QPointF(left, bottom), QPointF(right, top));
@@ -126,8 +135,13 @@ void paintFigure(QPainter& painter, const QRectF& area, const FigureDrawing& dra
         const QSizeF size(metrics.horizontalAdvance(label.text), metrics.height());
         // The label's box is pushed out along `away` so that its near edge, not its centre, keeps the gap.
         const QPointF centre = at + QPointF(away.x() * size.width() / 2, away.y() * size.height() / 2);
-        painter.drawText(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size), Qt::AlignCenter,
-                         label.text);
+        QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        // A label stays whole inside the view.
+        box.moveLeft(std::clamp(box.left(), area.left() + 2,
+                                std::max(area.left() + 2, area.right() - 2 - box.width())));
+        box.moveTop(std::clamp(box.top(), area.top() + 2,
+                               std::max(area.top() + 2, area.bottom() - 2 - box.height())));
+        painter.drawText(box, Qt::AlignCenter, label.text);
     }
     painter.restore();
 }

@@ -100,7 +100,8 @@ void WorkingWindow::buildControls()
     middle->addWidget(scalefigure, 0, Qt::AlignTop);
     middle->addWidget(steps, 1);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(savenote, 1);
+    bottom->addWidget(savenote);
+    bottom->addStretch(1);
     bottom->addWidget(savesteps);
     bottom->addWidget(printsteps);
     auto* layout = new QVBoxLayout(this);
