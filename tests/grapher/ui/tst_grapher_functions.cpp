@@ -13,8 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +43,7 @@ private Q_SLOTS:
     void wheelDragAndKeysMoveTheView();
     void traceFollowsTheChosenFunction();
     void valueTableAndItsCsv();
+    void reportPointsAndTheKeyInSavedGraphs();
 
 private:
     template <class T> T* control(const QString& name) { return window_->findChild<T*>(name); }
@@ -359,10 +365,64 @@ void GrapherFunctionsTest::valueTableAndItsCsv()
     step->setText(QStringLiteral("1"));
     curves()->item(0)->setCheckState(Qt::Unchecked);
     QCOMPARE(view->model()->columnCount(), 2);
-    if (qEnvironmentVariableIsSet("GRAPHER_SHOTS")) {
-        window_->grab().save(QStringLiteral("/tmp/x/grapher.png"));
-        table->grab().save(QStringLiteral("/tmp/x/values.png"));
+}
+
+// The typed function's report points are marked and named under the
+// pointer; saved pictures and the print-out carry a key and the report.
+void GrapherFunctionsTest::reportPointsAndTheKeyInSavedGraphs()
+{
+    plot(QStringLiteral("x^2-2x-3"));
+    QVERIFY(!pic()->typedMarks().empty());
+    QTest::mouseMove(pic(), pic()->position({3, 0}).toPoint());
+    QVERIFY2(status().contains(QStringLiteral("( 3 , 0 )")), qPrintable(status()));
+    QTest::mouseMove(pic(), pic()->position({1, -4}).toPoint());
+    QVERIFY2(status().contains(QStringLiteral("( 1 , -4 )")), qPrintable(status()));
+
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("graph.png"));
+    const QString svg = folder.filePath(QStringLiteral("graph.svg"));
+    for (const QString& path : {png, svg}) {
+        core::FileDialog::setChooserForTesting(
+            [path](core::FileDialog::Mode, const core::FileDialog&) { return std::optional<QString>(path); });
+        action("savegraph")->trigger();
+        QVERIFY2(status().startsWith(QStringLiteral("Graph saved")), qPrintable(status()));
     }
+    const QImage picture(png);
+    QVERIFY(picture.height() > pic()->picture().height()); // the report beneath
+    QCOMPARE(picture.width(), pic()->picture().width());
+    // The key's line in the function's colour in the top left corner.
+    const QColor colour = typedColour(0);
+    bool keyed = false;
+    for (int y = 0; y < picture.height() / 8 && !keyed; ++y)
+        for (int x = 0; x < picture.width() / 8 && !keyed; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            keyed = std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                        std::abs(c.blue() - colour.blue()) <
+                    30;
+        }
+    QVERIFY(keyed);
+    QFile drawing(svg);
+    QVERIFY(drawing.open(QIODevice::ReadOnly));
+    const QByteArray text = drawing.readAll();
+    QVERIFY(text.contains("y = x^2-2x-3"));
+    QVERIFY(text.contains("f(x) = x^2-2x-3"));
+    QVERIFY(QSvgRenderer(svg).isValid());
+
+    const QString pdf = folder.filePath(QStringLiteral("graph.pdf"));
+    GrapherWindow::setPrintDialogForTesting([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    action("printgraph")->trigger();
+    GrapherWindow::setPrintDialogForTesting({});
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                                .remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(printed.contains(QStringLiteral("y=x^2-2x-3")), qPrintable(printed.left(200))); // the key
+    QVERIFY(printed.contains(QStringLiteral("f(x)=x^2-2x-3")));                              // the report
 }
 
 QTEST_MAIN(GrapherFunctionsTest)
