@@ -1,10 +1,12 @@
 // frmFG: the plane's own features beside the commands: the status line with
 // the pointer's coordinates, the Graph menu (scale, grid, save, print).
+#include "core/logic/numbertext.h"
 #include "core/logic/savefile.h"
 #include "core/logic/twips.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
 #include "core/ui/window.h"
+#include "grapher/logic/scale.h"
 #include "grapher/ui/grapherwindow.h"
 #include "grapher/ui/planeview.h"
 
@@ -115,6 +117,20 @@ void GrapherWindow::pointerMoved(QPointF position)
     }
     const GraphPoint at = planeView->planePoint(position);
     const PointerReadout readout = readPointer(at.x, at.y, planeView->unitsPerPixel(), state_.printed);
+    // Without a family's graph, the typed function chosen in the list is
+    // read at the pointer's x instead.
+    const int row = curvesList->currentRow();
+    if (!state_.printed && row >= 0 && row < typed_.size() && typed_.entries()[size_t(row)].shown) {
+        const TypedFunction& typed = typed_.entries()[size_t(row)];
+        const double x = pointerText(at.x, planeView->unitsPerPixel()).toDouble();
+        const double y = typed.f(x);
+        const bool defined = std::isfinite(y);
+        pointerLine->setText(readout.text + QStringLiteral("   y = %1: %2")
+                                                .arg(typed.text, defined ? core::numberText(y == 0 ? 0.0 : y)
+                                                                         : QStringLiteral("—")));
+        planeView->setPointerMarker(defined ? std::optional<GraphPoint>(GraphPoint{x, y}) : std::nullopt);
+        return;
+    }
     pointerLine->setText(readout.text);
     planeView->setPointerMarker(readout.onCurve);
 }

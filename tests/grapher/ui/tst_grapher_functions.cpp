@@ -310,6 +310,23 @@ void GrapherFunctionsTest::traceFollowsTheChosenFunction()
     QTest::keyClick(plane, Qt::Key_Left);
     QVERIFY2(status().contains(QStringLiteral("x = -0.2   y = -0.4")), qPrintable(status()));
     QCOMPARE(plane->view(), (grapher::Viewport{0, 0, 10})); // tracing does not move the view
+
+    // Under the pointer: the function chosen in the list, at the x shown.
+    const auto readout = [&](const QString& name) {
+        const QRegularExpression pattern(
+            QStringLiteral("^x = (\\S+) .*y = %1: (\\S+)$").arg(QRegularExpression::escape(name)));
+        const QRegularExpressionMatch match = pattern.match(status());
+        return match.hasMatch() ? std::optional<std::pair<double, double>>(
+                                      {match.captured(1).toDouble(), match.captured(2).toDouble()})
+                                : std::nullopt;
+    };
+    QTest::mouseMove(plane, plane->position({3, -7}).toPoint());
+    auto read = readout(QStringLiteral("2x"));
+    QVERIFY2(read && std::abs(read->second - 2 * read->first) < 1e-9, qPrintable(status()));
+    curves()->setCurrentRow(0);
+    QTest::mouseMove(plane, plane->position({-2, -7}).toPoint());
+    read = readout(QStringLiteral("x^2"));
+    QVERIFY2(read && std::abs(read->second - read->first * read->first) < 1e-9, qPrintable(status()));
 }
 
 void GrapherFunctionsTest::valueTableAndItsCsv()
