@@ -291,8 +291,10 @@ def run(process):
     steps = find(working, "Steps")
     if steps is None or "so a right triangle" not in steps.queryText().getText(0, -1):
         fail("the working's steps are not read as text")
-    if find(working, "Units") is None:
-        fail("the working window has no named Units list")
+    # A list is read by its current entry, its caption "Units:" beside it.
+    units = [n for n in walk(working) if n.getRole() == pyatspi.ROLE_COMBO_BOX and showing(n)]
+    if [n.name for n in units] != ["none"] or find(working, "Units:") is None:
+        fail("the working window's unit list is missing or not captioned: %s" % [n.name for n in units])
     do_action(find(main_window, "Calculate", CLICKABLE))
     wait_until(lambda: announced("New working"), 10, "the announced new working")
 
