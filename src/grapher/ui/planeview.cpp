@@ -148,9 +148,17 @@ void PlaneView::setView(const Viewport& view)
 {
     if (!(std::isfinite(view.s) && view.s != 0 && std::isfinite(view.centreX) && std::isfinite(view.centreY)))
         return;
-    // Within what a double can still tell apart across the plane.
-    const double reach = std::max(std::fabs(view.centreX), std::fabs(view.centreY));
-    if (std::fabs(view.s) < 1e-12 * std::max(1.0, reach) || std::fabs(view.s) > 1e15 || reach > 1e15)
+    // Within what a double can still tell apart across the plane; a view
+    // beyond that (a zoom box of 1e-99) may still move back towards it.
+    const auto reach = [](const Viewport& v) { return std::max(std::fabs(v.centreX), std::fabs(v.centreY)); };
+    const auto tooNarrow = [&](const Viewport& v) {
+        return std::fabs(v.s) < 1e-12 * std::max(1.0, reach(v));
+    };
+    if (tooNarrow(view) && std::fabs(view.s) <= std::fabs(view_.s))
+        return;
+    if (std::fabs(view.s) > 1e15 && std::fabs(view.s) >= std::fabs(view_.s))
+        return;
+    if (reach(view) > 1e15 && reach(view) >= reach(view_))
         return;
     if (view == view_)
         return;

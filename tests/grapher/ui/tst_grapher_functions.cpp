@@ -288,6 +288,12 @@ void GrapherFunctionsTest::wheelDragAndKeysMoveTheView()
     QTest::keyClick(plane, Qt::Key_Home);
     QCOMPARE(plane->view(), (grapher::Viewport{0, 0, 10}));
     QCOMPARE(action("resetview")->text(), QStringLiteral("Reset view"));
+    // Beyond what can be told apart the keys go back, not further.
+    plane->setZoom(1e-99);
+    QTest::keyClick(plane, Qt::Key_Plus);
+    QCOMPARE(plane->view().s, 1e-99);
+    QTest::keyClick(plane, Qt::Key_Minus);
+    QCOMPARE(plane->view().s, 1.25e-99);
     QVERIFY(plane->focusPolicy() & Qt::TabFocus);
 }
 
