@@ -6,8 +6,7 @@
 #include "app/workguard.h"
 #include "core/logic/recovery.h"
 #include "core/ui/fonts.h"
-#include "editor/ui/textboardframe.h"
-#include "palette/ui/palettewindow.h"
+#include "core/ui/workinprogress.h"
 
 #include <QTimer>
 
@@ -64,14 +63,8 @@ void Suite::openNow(const LaunchRequest& request)
         }
         return;
     }
-    QWidget* opened = tools_.open(*tool);
-    if (auto* frame = qobject_cast<editor::TextBoardFrame*>(opened))
-        for (const QString& file : request.files)
-            frame->openFile(file);
-    if (auto* board = qobject_cast<palette::PaletteWindow*>(opened))
-        for (const QString& file : request.files)
-            if (board->settle()) // an unsaved drawing is asked about first
-                board->openPictureFile(file);
+    if (auto* work = dynamic_cast<core::WorkInProgress*>(tools_.open(*tool)))
+        work->openFiles(request.files);
 }
 
 } // namespace app

@@ -3,10 +3,12 @@
 #include "app/aboutscreen.h"
 #include "app/toolwindows.h"
 #include "calculator/ui/calculatorwindow.h"
+#include "editor/logic/textrecovery.h"
 #include "editor/ui/textboardframe.h"
 #include "geometry/ui/polygonwindow.h"
 #include "grapher/ui/grapherwindow.h"
 #include "options/ui/optionsdialog.h"
+#include "palette/ui/drawingrecovery.h"
 #include "palette/ui/palettewindow.h"
 
 #include <QStringList>
@@ -61,9 +63,28 @@ QWidget* createCalculator(ToolWindows& tools, const ToolRow& row, const std::fun
     return wired(window, row, closed);
 }
 
+// Exit and the close box only hide the board: it lives through the run.
 QWidget* createPalette(ToolWindows& tools, const ToolRow&, const std::function<void()>&)
 {
-    return &tools.paletteWindow();
+    auto* board = new palette::PaletteWindow(tools.settings());
+    board->setRecovery(tools.recovery());
+    QObject::connect(board, &palette::PaletteWindow::optionsRequested,
+                     [&tools] { tools.openOptions(options::Tab::Palette); });
+    return board;
+}
+
+std::optional<QString> recoveredText(const core::RecoveryCopy& copy)
+{
+    if (const std::optional<editor::TextRecovery> text = editor::readTextCopy(copy))
+        return QStringLiteral("Notepad: %1").arg(text->caption);
+    return std::nullopt;
+}
+
+std::optional<QString> recoveredDrawing(const core::RecoveryCopy& copy)
+{
+    if (palette::readDrawingCopy(copy))
+        return QStringLiteral("Palette: the drawing");
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,6 +107,7 @@ std::span<const ToolRow> toolTable()
                 CommandName{QStringLiteral("editor"), 2, ToolFiles::Texts,
                             QStringLiteral("Open the text editor with the files named.")},
                 AboutKind::Notepad,
+                recoveredText,
                 createTextBoard},
         ToolRow{Tool::Calculator,
                 QStringLiteral("frmCalculator"),
@@ -98,6 +120,7 @@ std::span<const ToolRow> toolTable()
                 {K::AfterInput, 1},
                 CommandName{QStringLiteral("calculator"), 1},
                 {},
+                nullptr,
                 createCalculator},
         ToolRow{Tool::Palette,
                 QStringLiteral("frmPalette"),
@@ -112,6 +135,7 @@ std::span<const ToolRow> toolTable()
                 CommandName{QStringLiteral("board"), 3, ToolFiles::OnePicture,
                             QStringLiteral("Open the drawing board with the picture named.")},
                 {},
+                recoveredDrawing,
                 createPalette},
         ToolRow{Tool::RegularPolygon,
                 QStringLiteral("frmRPC"),
@@ -126,6 +150,7 @@ std::span<const ToolRow> toolTable()
                 {K::LeftColumn},
                 {},
                 {},
+                nullptr,
                 createRegularPolygon},
         ToolRow{Tool::FunctionGrapher,
                 QStringLiteral("frmFG"),
@@ -138,6 +163,7 @@ std::span<const ToolRow> toolTable()
                 {K::LeftColumn},
                 CommandName{QStringLiteral("grapher"), 0},
                 AboutKind::Grapher,
+                nullptr,
                 createFunctionGrapher},
     };
     return rows;

@@ -15,6 +15,10 @@
 
 class QWidget;
 
+namespace core {
+struct RecoveryCopy;
+}
+
 namespace app {
 
 class ToolWindows;
@@ -70,6 +74,10 @@ struct ToolRow {
     KeyboardPlace keyboard;
     std::optional<CommandName> command; // nothing: not named on the command line
     std::optional<AboutKind> about;     // the about screen its Help menu opens
+    // The line the question after an abrupt end shows for a recovery copy
+    // of this tool's work; nothing for a copy that is not its (null: the
+    // tool keeps no work).
+    std::optional<QString> (*recoveredWork)(const core::RecoveryCopy& copy);
     // Makes the window, wired to the suite; `closed` is to run when it closes.
     QWidget* (*create)(ToolWindows& tools, const ToolRow& row, const std::function<void()>& closed);
 };

@@ -2,7 +2,6 @@
 
 #include "app/mainwindow.h"
 #include "options/ui/optionsdialog.h"
-#include "palette/ui/palettewindow.h"
 
 namespace app {
 
@@ -18,11 +17,6 @@ void ToolWindows::setMainWindow(MainWindow* window)
     main_ = window;
 }
 
-MainWindow* ToolWindows::mainWindow() const
-{
-    return main_;
-}
-
 void ToolWindows::openOptions(options::Tab tab)
 {
     options::OptionsDialog& dialog = optionsDialog();
@@ -36,20 +30,7 @@ options::OptionsDialog& ToolWindows::optionsDialog()
         return *options_;
     options_ = new options::OptionsDialog(settings_, openings_);
     options_->setMainWindow(main_);
-    options_->setPenWidthTarget([this](int width) { paletteWindow().setPenWidth(width); });
     return *options_;
-}
-
-palette::PaletteWindow& ToolWindows::paletteWindow()
-{
-    if (auto* open = qobject_cast<palette::PaletteWindow*>(find(Tool::Palette)))
-        return *open;
-    auto* board = new palette::PaletteWindow(settings_);
-    board->setRecovery(recovery_);
-    QObject::connect(board, &palette::PaletteWindow::optionsRequested,
-                     [this] { openOptions(options::Tab::Palette); });
-    windows_[Tool::Palette] = board;
-    return *board;
 }
 
 QWidget* ToolWindows::find(Tool tool) const

@@ -19,9 +19,6 @@ namespace options {
 class OptionsDialog;
 enum class Tab;
 } // namespace options
-namespace palette {
-class PaletteWindow;
-}
 
 namespace app {
 
@@ -31,8 +28,8 @@ class ToolWindows : public QObject {
     Q_OBJECT
 public:
     ToolWindows() = default;
-    // Windows that are only hidden (the drawing board made for the options
-    // dialog's slider, an options dialog made by a test) go with the suite.
+    // Windows that are only hidden (the drawing board, an options dialog made
+    // by a test) go with the suite.
     ~ToolWindows() override;
 
     // Shows the tool's window, creating it when it is not open. Returns it.
@@ -42,14 +39,11 @@ public:
 
     // The main window while it is open (tools write to it only then).
     void setMainWindow(MainWindow* window);
-    MainWindow* mainWindow() const;
 
     // The options dialog opened by a window on that window's tab.
     void openOptions(options::Tab tab);
-    // The options dialog and the drawing board, made hidden when they do not
-    // exist yet (the dialog's slider sets the board's pen width).
+    // The options dialog, made hidden when it does not exist yet.
     options::OptionsDialog& optionsDialog();
-    palette::PaletteWindow& paletteWindow();
 
     options::Settings& settings() { return settings_; }
     options::DialogOpenings& dialogOpenings() { return openings_; }

@@ -5,17 +5,15 @@
 #include "app/toolwindows.h"
 #include "core/logic/recovery.h"
 #include "core/ui/askbox.h"
-#include "editor/logic/textrecovery.h"
-#include "editor/ui/textboardframe.h"
-#include "palette/ui/drawingrecovery.h"
-#include "palette/ui/palettewindow.h"
+#include "core/ui/workinprogress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QSessionManager>
 #include <QWidget>
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -37,41 +35,28 @@ WorkGuard::WorkGuard(ToolWindows& tools, core::RecoveryStore& store, QObject* pa
         }
         // No question may be asked: the copies are brought up to date and
         // kept for the next start.
-        if (editor::TextBoardFrame* frame = editorFrame())
-            frame->copyAllForRecovery();
-        if (palette::PaletteWindow* drawing = board())
-            drawing->copyForRecovery();
+        for (core::WorkInProgress* work : openWork())
+            work->copyWorkForRecovery();
         store_.waitForWrites();
     });
 #endif
 }
 
-editor::TextBoardFrame* WorkGuard::editorFrame() const
+std::vector<core::WorkInProgress*> WorkGuard::openWork() const
 {
-    return qobject_cast<editor::TextBoardFrame*>(tools_.find(Tool::Notepad));
-}
-
-palette::PaletteWindow* WorkGuard::board() const
-{
-    return qobject_cast<palette::PaletteWindow*>(tools_.find(Tool::Palette));
-}
-
-bool WorkGuard::settleBoard()
-{
-    palette::PaletteWindow* drawing = board();
-    if (!drawing || !drawing->isModified() || boardReleased_)
-        return true;
-    if (!drawing->settle())
-        return false;
-    boardReleased_ = drawing->isModified();
-    return true;
+    std::vector<core::WorkInProgress*> open;
+    for (const ToolRow& row : toolTable())
+        if (auto* work = dynamic_cast<core::WorkInProgress*>(tools_.find(row.tool)))
+            open.push_back(work);
+    return open;
 }
 
 bool WorkGuard::settleAll()
 {
     asking_ = true;
-    editor::TextBoardFrame* frame = editorFrame();
-    const bool settled = (!frame || frame->settleAll()) && settleBoard();
+    const std::vector<core::WorkInProgress*> open = openWork();
+    const bool settled = std::all_of(open.cbegin(), open.cend(),
+                                     [](core::WorkInProgress* work) { return work->settleWork(); });
     asking_ = false;
     return settled;
 }
@@ -109,40 +94,41 @@ bool WorkGuard::eventFilter(QObject* watched, QEvent* event)
 
 void WorkGuard::programEnding()
 {
-    editor::TextBoardFrame* frame = editorFrame();
-    palette::PaletteWindow* drawing = board();
-    const bool unsettled =
-        (frame && frame->holdsUnsettledWork()) || (drawing && drawing->isModified() && !boardReleased_);
-    if (!unsettled) {
+    const std::vector<core::WorkInProgress*> open = openWork();
+    if (std::none_of(open.cbegin(), open.cend(),
+                     [](const core::WorkInProgress* work) { return work->holdsUnsettledWork(); })) {
         store_.finish();
         return;
     }
-    if (frame)
-        frame->copyAllForRecovery();
-    if (drawing)
-        drawing->copyForRecovery();
+    for (core::WorkInProgress* work : open)
+        work->copyWorkForRecovery();
     store_.waitForWrites();
 }
 
 void WorkGuard::offerRecovery(MainWindow* main)
 {
-    std::vector<editor::TextRecovery> texts;
-    std::optional<QImage> drawing;
-    for (const core::RecoveryStore::Found& found : store_.takeAbandoned()) {
-        if (auto text = editor::readTextCopy(found.copy))
-            texts.push_back(std::move(*text));
-        else if (auto picture = palette::readDrawingCopy(found.copy))
-            drawing = std::move(*picture);
+    // Each copy with the tool that wrote it and its line in the question,
+    // tool by tool in the order of the tool table.
+    struct Recovered {
+        Tool tool;
+        core::RecoveryCopy copy;
+    };
+    const std::vector<core::RecoveryStore::Found> found = store_.takeAbandoned();
+    std::vector<Recovered> recovered;
+    QStringList lines;
+    for (const ToolRow& row : toolTable()) {
+        if (!row.recoveredWork)
+            continue;
+        for (const core::RecoveryStore::Found& copy : found)
+            if (const std::optional<QString> line = row.recoveredWork(copy.copy)) {
+                recovered.push_back({row.tool, copy.copy});
+                lines << *line;
+            }
     }
-    if (texts.empty() && !drawing) {
+    if (recovered.empty()) {
         store_.dropAbandoned();
         return;
     }
-    QStringList lines;
-    for (const editor::TextRecovery& text : texts)
-        lines << QStringLiteral("Notepad: %1").arg(text.caption);
-    if (drawing)
-        lines << QStringLiteral("Palette: the drawing");
     asking_ = true;
     const std::optional<bool> restore = core::askRestore(main, lines.join(QLatin1Char('\n')));
     asking_ = false;
@@ -151,15 +137,12 @@ void WorkGuard::offerRecovery(MainWindow* main)
         return;
     }
     if (*restore) {
-        if (!texts.empty()) {
-            if (auto* frame = qobject_cast<editor::TextBoardFrame*>(tools_.open(Tool::Notepad)))
-                for (const editor::TextRecovery& text : texts)
-                    frame->restoreDocument(text);
-        }
-        if (drawing) {
-            palette::PaletteWindow& window = tools_.paletteWindow();
-            window.restorePicture(*drawing);
-            tools_.open(Tool::Palette);
+        std::map<Tool, core::WorkInProgress*> opened;
+        for (const Recovered& work : recovered) {
+            if (!opened.contains(work.tool))
+                opened[work.tool] = dynamic_cast<core::WorkInProgress*>(tools_.open(work.tool));
+            if (core::WorkInProgress* tool = opened[work.tool])
+                tool->restoreWork(work.copy);
         }
         // The restored work has copies of this run before the old ones go.
         store_.waitForWrites();

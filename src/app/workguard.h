@@ -6,18 +6,14 @@
 // that nobody was asked about; at start offers back what an abrupt end of an
 // earlier run left behind.
 #include <QObject>
+#include <vector>
 
 class QWidget;
 
 namespace core {
 class RecoveryStore;
-}
-namespace editor {
-class TextBoardFrame;
-}
-namespace palette {
-class PaletteWindow;
-}
+class WorkInProgress;
+} // namespace core
 
 namespace app {
 
@@ -29,13 +25,15 @@ class WorkGuard : public QObject {
 public:
     WorkGuard(ToolWindows& tools, core::RecoveryStore& store, QObject* parent = nullptr);
 
-    // Asks about every piece of unsaved work (each editor document, the
-    // drawing); false when the user cancelled or a save did not happen.
+    // Asks about every piece of unsaved work, tool by tool in the order of
+    // the tool table (each editor document, then the drawing); false when the
+    // user cancelled or a save did not happen.
     bool settleAll();
     // The program is ending.
     void programEnding();
-    // Offers back the work of runs that ended abruptly; restored documents
-    // open in the editor, a drawing on the board.
+    // Offers back the work of runs that ended abruptly; each tool takes back
+    // the copies it wrote (documents open in the editor, a drawing on the
+    // board).
     void offerRecovery(MainWindow* main);
 
 protected:
@@ -43,14 +41,11 @@ protected:
 
 private:
     bool endsProgram(const QWidget* closing) const;
-    bool settleBoard();
-    editor::TextBoardFrame* editorFrame() const;
-    palette::PaletteWindow* board() const;
+    // The tool windows that exist and hold work, in the order of the tool table.
+    std::vector<core::WorkInProgress*> openWork() const;
 
     ToolWindows& tools_;
     core::RecoveryStore& store_;
-    // The user chose not to save the drawing at the end.
-    bool boardReleased_ = false;
     bool asking_ = false;
 };
 

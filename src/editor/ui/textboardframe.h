@@ -2,6 +2,7 @@
 // mdifrmtextboard ("Torvane 文本编辑器"): the text editor's frame. It holds any
 // number of document windows, makes and opens text files, saves them, prints
 // the active one, arranges the windows and opens the format dialog.
+#include "core/ui/workinprogress.h"
 #include "editor/logic/session.h"
 
 #include <QMainWindow>
@@ -39,7 +40,7 @@ class FormatDialog;
 class TextDocument;
 struct TextRecovery;
 
-class TextBoardFrame : public QMainWindow {
+class TextBoardFrame : public QMainWindow, public core::WorkInProgress {
     Q_OBJECT
 public:
     TextBoardFrame(EditorSession& session, options::DialogOpenings& openings, QWidget* parent = nullptr);
@@ -72,7 +73,7 @@ public:
     // true when all of them may now be thrown away.
     bool settleAll();
     // Whether a modified document remains that the user was not asked about.
-    bool holdsUnsettledWork() const;
+    bool holdsUnsettledWork() const override;
 
     // Keeps recovery copies of modified documents in `store` (nothing without one).
     void setRecovery(core::RecoveryStore* store);
@@ -80,6 +81,14 @@ public:
     void copyAllForRecovery();
     // Opens a recovered document, modified.
     TextDocument* restoreDocument(const TextRecovery& recovered);
+
+    // The work in progress: each file named opens as by openFile; the
+    // documents are asked about as settleAll asks; a text copy opens as
+    // restoreDocument opens it.
+    void openFiles(const QStringList& paths) override;
+    bool settleWork() override;
+    void copyWorkForRecovery() override;
+    bool restoreWork(const core::RecoveryCopy& copy) override;
     // Quick print on the default printer.
     void quickPrint();
     // Print...: the system's print dialog (printer, pages, a PDF file), then

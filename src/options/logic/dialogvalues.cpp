@@ -8,9 +8,10 @@ namespace options {
 namespace {
 constexpr int optionCount = 3;
 
-std::optional<int> optionIndex(int stored)
+// A stored choice that names one of the options (the store may hold any number).
+template <class Choice> std::optional<Choice> option(Choice stored)
 {
-    if (stored < 0 || stored >= optionCount)
+    if (int(stored) < 0 || int(stored) >= optionCount)
         return std::nullopt;
     return stored;
 }
@@ -20,11 +21,15 @@ Filling filling(const Settings& store, bool firstOpening)
 {
     if (firstOpening) {
         const QString zero = QStringLiteral("0");
-        return {0, 0, {zero, zero, zero}, minimumDrawWidth, QStringLiteral("1")};
+        return {SlotAlignment::Left,
+                AngleUnit::Degree,
+                {zero, zero, zero},
+                minimumDrawWidth,
+                QStringLiteral("1")};
     }
     Filling filled;
-    filled.alignment = optionIndex(int(store.mainmenu_alignment));
-    filled.angleUnit = optionIndex(int(store.calculator_trigonometricfunctions));
+    filled.alignment = option(store.mainmenu_alignment);
+    filled.angleUnit = option(store.calculator_trigonometricfunctions);
     for (size_t i = 0; i < filled.colourTexts.size(); ++i)
         filled.colourTexts[i] = core::shortNumberText(store.palette_color[i]);
     const int width = store.palette_drawwidth;
@@ -38,9 +43,9 @@ void writeChoices(Settings& store, const Choices& choices)
 {
     store.mainmenu_backgroundpicture = choices.picturePath;
     if (choices.alignment)
-        store.mainmenu_alignment = SlotAlignment(*choices.alignment);
+        store.mainmenu_alignment = *choices.alignment;
     if (choices.angleUnit)
-        store.calculator_trigonometricfunctions = AngleUnit(*choices.angleUnit);
+        store.calculator_trigonometricfunctions = *choices.angleUnit;
     for (size_t i = 0; i < store.palette_color.size(); ++i)
         if (const auto component = core::readStrictShort(choices.colourTexts[i]))
             store.palette_color[i] = *component;

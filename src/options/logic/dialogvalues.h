@@ -11,11 +11,11 @@ namespace options {
 
 // The controls an opening fills.
 struct Filling {
-    std::optional<int> alignment;       // the alignment option turned on; nothing turns none on
-    std::optional<int> angleUnit;       // the angle-unit option turned on
-    std::array<QString, 3> colourTexts; // red, green, blue boxes
-    std::optional<int> sliderValue;     // nothing leaves the slider where it is
-    QString widthText;                  // the draw-width box (its rule then runs)
+    std::optional<SlotAlignment> alignment; // the alignment option turned on; nothing turns none on
+    std::optional<AngleUnit> angleUnit;     // the angle-unit option turned on
+    std::array<QString, 3> colourTexts;     // red, green, blue boxes
+    std::optional<int> sliderValue;         // nothing leaves the slider where it is
+    QString widthText;                      // the draw-width box (its rule then runs)
     friend bool operator==(const Filling&, const Filling&) = default;
 };
 
@@ -26,9 +26,9 @@ Filling filling(const Settings& store, bool firstOpening);
 
 // The controls Save reads.
 struct Choices {
-    QString picturePath;          // the picture box's text
-    std::optional<int> alignment; // the first alignment option that is on
-    std::optional<int> angleUnit; // the first angle-unit option that is on
+    QString picturePath;                    // the picture box's text
+    std::optional<SlotAlignment> alignment; // the first alignment option that is on
+    std::optional<AngleUnit> angleUnit;     // the first angle-unit option that is on
     std::array<QString, 3> colourTexts;
     int sliderValue = 1;
     bool eraser = true;

@@ -1,12 +1,13 @@
 #pragma once
-// The live settings: the store of the user's choices for the main window, the
-// calculator and the drawing board, held in memory for one run, and the
-// options dialog's controls that another window reads as they stand. Only the
-// options dialog writes them; readers look at the fields whenever they need a
-// value.
+// The settings: the store of the user's choices for the main window, the
+// calculator and the drawing board, held in memory for one run, and the live
+// settings the drawing board reads as the options dialog's controls stand.
+// Readers look at the fields whenever they need a value; no window asks
+// another for a setting.
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 namespace options {
 
@@ -15,11 +16,17 @@ enum class SlotAlignment : quint8 { Left = 0, Right = 1, Middle = 2 };
 // Angle unit of the calculator's trigonometric keys.
 enum class AngleUnit : quint8 { Degree = 0, Radian = 1, Gradient = 2 };
 
-// The options dialog's controls as they stand, for the windows that read the
-// dialog rather than the store. While no dialog exists they read as a new
-// dialog's: the "Eraser" box checked.
-struct DialogControls {
-    bool eraser = true; // the "Eraser" box: the drawing board's right button erases
+// The live settings: what the options dialog's controls hold as they stand,
+// read by the drawing board whenever it draws (not what Save stored).
+struct LiveSettings {
+    // The "Eraser" box: the board's right button erases. While no dialog
+    // exists it reads as a new dialog's: checked.
+    bool eraser = true;
+    // The board's pen width: the slider writes it as it moves (whether the
+    // dialog is then saved or not), the board's Coordinate sets 1. Nothing
+    // until a board or the slider set it: a board made then takes the stored
+    // width; a board that goes takes its width with it.
+    std::optional<int> penWidth;
 };
 
 struct Settings {
@@ -30,8 +37,8 @@ struct Settings {
     std::array<float, 3> palette_color = {0, 0, 0}; // red, green, blue, short numbers
     qint16 palette_drawwidth = 0;                   // 1 to 50 once saved
     bool palette_eraser = false;                    // the "Eraser" box at the last Save
-    // Written by the dialog as its controls change.
-    DialogControls live;
+    // Written by the dialog as its controls change, and by the board.
+    LiveSettings live;
 };
 
 // How often either settings dialog (options, text format) has been opened in

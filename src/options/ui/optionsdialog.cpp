@@ -31,9 +31,6 @@ constexpr int componentLength = 3;
 constexpr int widthLength = 3;
 constexpr int largeWidthStep = 5;
 
-// The captions of `ts`, in the order of Tab.
-constexpr std::array<const char*, 3> tabCaptions = {"Main Menu", "Calculator", "Palette"};
-
 QFont frameFont()
 {
     return core::font(core::segoeSemibold, 10.5, true);
@@ -51,11 +48,12 @@ QFont buttonFont()
     return core::font(core::segoeSemibold, 9, true);
 }
 
-std::optional<int> firstOn(const std::array<QRadioButton*, 3>& options)
+// The choice of the first option that is on, the options in the order of the choices.
+template <class Choice> std::optional<Choice> firstOn(const std::array<QRadioButton*, 3>& options)
 {
     for (size_t i = 0; i < options.size(); ++i)
         if (options[i]->isChecked())
-            return int(i);
+            return Choice(i);
     return std::nullopt;
 }
 
@@ -86,17 +84,29 @@ void OptionsDialog::buildControls()
     ts->setObjectName(QStringLiteral("ts"));
     ts->setFont(optionFont());
     ts->setExpanding(false);
-    for (const char* caption : tabCaptions)
-        ts->addTab(QString::fromLatin1(caption));
+
+    buildMainMenuFrames();
+    buildCalculatorFrame();
+    buildPaletteFrames();
+    // Each tab in the order of Tab: its caption, what it shows, and where an
+    // opening on it puts the focus (the option that is on, or a box).
+    tabs_ = {
+        TabPage{QStringLiteral("Main Menu"),
+                {fm_mainmenu_alignment, fm_mainmenu_backgroundpicture},
+                alignmentGroup_},
+        TabPage{QStringLiteral("Calculator"), {fm_calculator_trigonometricfunctions}, angleUnitGroup_},
+        TabPage{QStringLiteral("Palette"),
+                {fm_palette_color, fm_palette_drawwidth, ck_palette_eraser},
+                nullptr,
+                ttr},
+    };
+    for (const TabPage& page : tabs_)
+        ts->addTab(page.caption);
     ts->setGeometry(0, 0, core::twips(dialogWidth), ts->sizeHint().height());
     connect(ts, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0)
             selectTab(Tab(index));
     });
-
-    buildMainMenuFrames();
-    buildCalculatorFrame();
-    buildPaletteFrames();
     buildButtons();
 }
 
@@ -260,28 +270,13 @@ MainWindowSettings* OptionsDialog::mainWindow() const
     return mainWindow_;
 }
 
-void OptionsDialog::setPenWidthTarget(std::function<void(int)> setPenWidth)
-{
-    setPenWidth_ = std::move(setPenWidth);
-}
-
 void OptionsDialog::open(Tab tab)
 {
     optionss();
     selectTab(tab);
-    switch (tab) {
-    case Tab::Palette:
-        ttr->setFocus();
-        break;
-    case Tab::Calculator:
-        if (QAbstractButton* on = angleUnitGroup_->checkedButton())
-            on->setFocus();
-        break;
-    case Tab::MainMenu:
-        if (QAbstractButton* on = alignmentGroup_->checkedButton())
-            on->setFocus();
-        break;
-    }
+    const TabPage& page = tabs_[size_t(tab)];
+    if (QWidget* focus = page.options ? page.options->checkedButton() : page.focus)
+        focus->setFocus();
 }
 
 void OptionsDialog::optionss()
@@ -314,16 +309,9 @@ void OptionsDialog::selectTab(Tab tab)
     const int index = int(tab);
     if (ts->currentIndex() != index)
         ts->setCurrentIndex(index); // comes back here through currentChanged
-    const std::array<std::pair<QWidget*, Tab>, 6> owners = {{
-        {fm_mainmenu_alignment, Tab::MainMenu},
-        {fm_mainmenu_backgroundpicture, Tab::MainMenu},
-        {fm_calculator_trigonometricfunctions, Tab::Calculator},
-        {fm_palette_color, Tab::Palette},
-        {fm_palette_drawwidth, Tab::Palette},
-        {ck_palette_eraser, Tab::Palette},
-    }};
-    for (const auto& [widget, owner] : owners)
-        widget->setVisible(owner == tab);
+    for (size_t page = 0; page < tabs_.size(); ++page)
+        for (QWidget* shown : tabs_[page].shows)
+            shown->setVisible(page == size_t(index));
 }
 
 Tab OptionsDialog::currentTab() const
@@ -371,8 +359,8 @@ void OptionsDialog::writeWidthText(const QString& text)
 void OptionsDialog::sliderChanged(int value)
 {
     writeWidthText(core::wholeText(value));
-    if (setPenWidth_)
-        setPenWidth_(value);
+    // The board reads it as it draws, whether the dialog is saved or not.
+    store_.live.penWidth = value;
 }
 
 void OptionsDialog::chooseBackgroundPicture()
@@ -387,8 +375,8 @@ Choices OptionsDialog::choices() const
 {
     Choices chosen;
     chosen.picturePath = txt->text();
-    chosen.alignment = firstOn(optalignment);
-    chosen.angleUnit = firstOn(opttrigonometricfunctions);
+    chosen.alignment = firstOn<SlotAlignment>(optalignment);
+    chosen.angleUnit = firstOn<AngleUnit>(opttrigonometricfunctions);
     chosen.colourTexts = {ttr->text(), ttg->text(), ttb->text()};
     chosen.sliderValue = sddrawwidth->value();
     chosen.eraser = ck_palette_eraser->isChecked();
@@ -403,7 +391,7 @@ void OptionsDialog::save()
             target->setBackgroundPicture(*picture);
     const Choices chosen = choices();
     if (target && chosen.alignment)
-        target->setSlotAlignment(SlotAlignment(*chosen.alignment));
+        target->setSlotAlignment(*chosen.alignment);
     writeChoices(store_, chosen);
     close();
 }

@@ -2,7 +2,9 @@
 // frmOptions, the options dialog: one tab each for the main window, the
 // calculator and the drawing board. It fills its controls from the settings
 // store (or with fixed defaults on the first opening of a settings dialog in
-// the run), writes them back on Save and closes on Save or Cancel.
+// the run), writes them back on Save and closes on Save or Cancel. The
+// "Eraser" box and the draw-width slider write the live settings as they
+// change.
 #include "core/ui/filedialog.h"
 #include "options/logic/dialogvalues.h"
 #include "options/logic/settings.h"
@@ -10,7 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,8 +42,6 @@ public:
     // while the main window is closed. A target that is also a QObject is
     // watched, so its destruction counts as closed.
     void setMainWindow(MainWindowSettings* mainWindow);
-    // Receives the slider's value whenever it changes (the drawing board's pen width).
-    void setPenWidthTarget(std::function<void(int)> setPenWidth);
 
     // An opening from a window: counts it, shows the dialog, fills it and
     // selects that window's tab. Opening again while open refills from the
@@ -65,6 +65,15 @@ Q_SIGNALS:
     void closed();
 
 private:
+    // A tab of `ts`: its caption, the frames it shows, and where an opening
+    // on it puts the focus: the option that is on in `options`, else `focus`.
+    struct TabPage {
+        QString caption;
+        QList<QWidget*> shows;
+        QButtonGroup* options = nullptr;
+        QWidget* focus = nullptr;
+    };
+
     void buildControls();
     void buildMainMenuFrames();
     void buildCalculatorFrame();
@@ -89,11 +98,11 @@ private:
     MainWindowSettings* mainWindow_ = nullptr;
     QPointer<QObject> mainWindowObject_;
     bool mainWindowWatched_ = false;
-    std::function<void(int)> setPenWidth_;
     bool writingWidth_ = false;
     core::FileDialog cdl;
 
     QTabBar* ts = nullptr;
+    std::vector<TabPage> tabs_; // in the order of Tab
     QGroupBox* fm_mainmenu_backgroundpicture = nullptr;
     QLineEdit* txt = nullptr;
     QPushButton* gotobackgroundpicture = nullptr;

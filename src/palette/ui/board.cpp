@@ -18,7 +18,7 @@ const QColor gridColour(198, 218, 238);
 const QColor crossHairColour(0, 120, 215);
 } // namespace
 
-Board::Board(const options::Settings& store, QWidget* parent) : QWidget(parent), store_(store)
+Board::Board(options::Settings& store, QWidget* parent) : QWidget(parent), store_(store)
 {
     setObjectName(QStringLiteral("board"));
     setAccessibleName(QStringLiteral("Drawing Board"));
@@ -31,13 +31,19 @@ Board::Board(const options::Settings& store, QWidget* parent) : QWidget(parent),
         if (!history_.packSome(8))
             packer_.stop();
     });
-    penWidth_ = initialPenWidth(store);
+    if (!store_.live.penWidth)
+        store_.live.penWidth = initialPenWidth(store);
+}
+
+Board::~Board()
+{
+    store_.live.penWidth.reset();
 }
 
 void Board::setPenWidth(int width)
 {
     if (acceptsPenWidth(width))
-        penWidth_ = width;
+        store_.live.penWidth = width;
 }
 
 void Board::ensureImageCovers(QSize size)
@@ -233,18 +239,18 @@ QColor Board::penColour() const
 
 QPen Board::pen() const
 {
-    return QPen(penColour(), penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(penColour(), penWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 void Board::drawPixelLine(QPointF start, QPointF end, const QColor& colour)
 {
     ensureImageCovers(size());
-    const int margin = penWidth_ + 2;
+    const int margin = penWidth() + 2;
     const QRect area =
         QRectF(start, end).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
     touch(area);
     QPainter painter(&image_);
-    painter.setPen(QPen(colour, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, penWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (start == end)
         painter.drawPoint(start);
     else
@@ -265,7 +271,7 @@ void Board::coordinates()
 {
     cancelMaking();
     endStep();
-    penWidth_ = 1;
+    store_.live.penWidth = 1;
     const QSizeF pixelSize = size();
     const double w = scale_.halfWidth(pixelSize);
     const double h = scale_.halfHeight(pixelSize);

@@ -22,9 +22,12 @@ namespace palette {
 class Board : public QWidget {
     Q_OBJECT
 public:
-    Board(const options::Settings& store, QWidget* parent = nullptr);
+    // The pen width is the live setting: a board made while none is set
+    // takes the stored one, and clears it when it goes.
+    Board(options::Settings& store, QWidget* parent = nullptr);
+    ~Board() override;
 
-    int penWidth() const { return penWidth_; }
+    int penWidth() const { return store_.live.penWidth.value_or(1); }
     // Widths below 1 are refused.
     void setPenWidth(int width);
 
@@ -131,7 +134,7 @@ private:
 
     // Packs the tiles an undo or redo set aside, a few at a time while the board is idle.
     QTimer packer_;
-    const options::Settings& store_;
+    options::Settings& store_;
     QImage image_;
     BoardScale scale_;
     StrokeTracker tracker_;
@@ -144,7 +147,6 @@ private:
     bool keyboardStroke_ = false;
     QPoint crossHair_;
     bool crossHairShown_ = false;
-    int penWidth_ = 1;
     bool modified_ = false;
     // Nothing was ever drawn, opened or saved: a Clear changes nothing.
     bool blank_ = true;

@@ -28,7 +28,7 @@ constexpr int boardWidth = 8415;
 constexpr int boardHeight = 5355;
 } // namespace
 
-PaletteWindow::PaletteWindow(const options::Settings& settings, QWidget* parent)
+PaletteWindow::PaletteWindow(options::Settings& settings, QWidget* parent)
     : QMainWindow(parent, Qt::Window), cdl(this)
 {
     setObjectName(QStringLiteral("frmPalette"));
@@ -186,6 +186,42 @@ void PaletteWindow::restorePicture(const QImage& picture)
 {
     board_->setBackgroundPicture(picture);
     copyForRecovery();
+}
+
+void PaletteWindow::openFiles(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        if (settle()) // an unsaved drawing is asked about first
+            openPictureFile(path);
+}
+
+bool PaletteWindow::settleWork()
+{
+    if (!isModified() || released_)
+        return true;
+    if (!settle())
+        return false;
+    released_ = isModified();
+    return true;
+}
+
+bool PaletteWindow::holdsUnsettledWork() const
+{
+    return isModified() && !released_;
+}
+
+void PaletteWindow::copyWorkForRecovery()
+{
+    copyForRecovery();
+}
+
+bool PaletteWindow::restoreWork(const core::RecoveryCopy& copy)
+{
+    const std::optional<QImage> picture = readDrawingCopy(copy);
+    if (!picture)
+        return false;
+    restorePicture(*picture);
+    return true;
 }
 
 void PaletteWindow::coordinates()

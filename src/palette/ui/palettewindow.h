@@ -5,6 +5,7 @@
 // background, save what it shows and clear itself. Exit and the close box
 // only hide it; its drawing stays for the next showing.
 #include "core/ui/filedialog.h"
+#include "core/ui/workinprogress.h"
 #include "options/logic/settings.h"
 
 #include <QMainWindow>
@@ -24,12 +25,14 @@ namespace palette {
 
 class Board;
 
-class PaletteWindow : public QMainWindow {
+class PaletteWindow : public QMainWindow, public core::WorkInProgress {
     Q_OBJECT
 public:
-    explicit PaletteWindow(const options::Settings& settings, QWidget* parent = nullptr);
+    // The board reads the pen colour and the live settings (the eraser box,
+    // the pen width) from `settings` as it draws.
+    explicit PaletteWindow(options::Settings& settings, QWidget* parent = nullptr);
 
-    // The options slider's pen width, at once; widths below 1 are refused.
+    // The pen width, as the options slider sets it; widths below 1 are refused.
     void setPenWidth(int width);
     int penWidth() const;
 
@@ -70,6 +73,15 @@ public:
     // Puts a recovered drawing on the board, not saved.
     void restorePicture(const QImage& picture);
 
+    // The work in progress: the picture named opens after the question
+    // about an unsaved drawing; at the end of the program the drawing is
+    // asked about once (a drawing the user chose not to save is let go).
+    void openFiles(const QStringList& paths) override;
+    bool settleWork() override;
+    bool holdsUnsettledWork() const override;
+    void copyWorkForRecovery() override;
+    bool restoreWork(const core::RecoveryCopy& copy) override;
+
 Q_SIGNALS:
     // Tools > Options: the app opens the options dialog on its "Palette" tab.
     void optionsRequested();
@@ -99,6 +111,8 @@ private:
     core::FileDialog cdl;
     core::RecoveryStore* recovery_ = nullptr;
     core::RecoveryTimer* recoveryTimer_ = nullptr;
+    // The user chose not to save the drawing at the end of the program.
+    bool released_ = false;
 };
 
 } // namespace palette

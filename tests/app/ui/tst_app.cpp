@@ -398,8 +398,8 @@ private slots:
         QCOMPARE(calculator->findChild<QListWidget*>("tape")->count(), 1);
     }
 
-    // The slider reaches the drawing board at once, creating it hidden.
-    void sliderSetsThePenWidthOfAHiddenBoard()
+    // The slider sets the live pen width at once; a board opened later draws with it.
+    void sliderSetsThePenWidthBeforeTheBoardOpens()
     {
         ToolWindows tools;
         MainWindow main(tools);
@@ -409,7 +409,8 @@ private slots:
         auto* dialog = qobject_cast<options::OptionsDialog*>(topLevel("frmOptions"));
         dialog->findChild<QSlider*>("sddrawwidth")->setValue(12);
         QCOMPARE(visibleCount("frmPalette"), 0);
-        QCOMPARE(tools.paletteWindow().penWidth(), 12);
+        QVERIFY(!tools.find(app::Tool::Palette)); // no board is made to receive it
+        QCOMPARE(tools.settings().live.penWidth, std::optional<int>(12));
         QTest::mouseClick(dialog->findChild<QPushButton*>("cancel"), Qt::LeftButton);
         main.toolAction(app::Tool::Palette)->trigger();
         QCOMPARE(visibleCount("frmPalette"), 1);

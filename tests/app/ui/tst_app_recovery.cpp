@@ -287,12 +287,13 @@ void AppRecoveryTest::workComesBackAfterACrash()
     QCOMPARE(readAll(gbPath),
              readAll(dir.filePath(QStringLiteral("expected-%1.bin").arg(QString(gbPath.toUtf8().toHex())))));
 
-    palette::PaletteWindow& board = suite.tools().paletteWindow();
-    QVERIFY(board.isVisible());
-    QVERIFY(board.isModified());
+    auto* board = qobject_cast<palette::PaletteWindow*>(suite.tools().find(app::Tool::Palette));
+    QVERIFY(board);
+    QVERIFY(board->isVisible());
+    QVERIFY(board->isModified());
     const QImage expected(dir.filePath(QStringLiteral("expected.png")));
     QVERIFY(!expected.isNull());
-    const QImage restored = board.board()->picture().copy(QRect(QPoint(0, 0), expected.size()));
+    const QImage restored = board->board()->picture().copy(QRect(QPoint(0, 0), expected.size()));
     QCOMPARE(restored.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 
     // The crashed run's copies are gone; this run keeps its own of the restored work.

@@ -184,7 +184,7 @@ void OptionsRulesTest::sliderValue()
 
 void OptionsRulesTest::firstOpeningOfEitherDialogFillsDefaults()
 {
-    const Filling defaults{0, 0, {"0", "0", "0"}, 1, "1"};
+    const Filling defaults{options::SlotAlignment::Left, options::AngleUnit::Degree, {"0", "0", "0"}, 1, "1"};
     Settings saved;
     saved.mainmenu_alignment = options::SlotAlignment::Middle;
     saved.palette_color = {255, 12.5f, 0};
@@ -200,8 +200,8 @@ void OptionsRulesTest::firstOpeningOfEitherDialogFillsDefaults()
     // Nothing saved yet: the store's initial values show as the defaults do, but
     // the slider is left alone (the stored 0 is refused) and the box turns "0" into "1".
     const Filling fresh = options::filling(Settings{}, false);
-    QCOMPARE(fresh.alignment, std::optional<int>(0));
-    QCOMPARE(fresh.angleUnit, std::optional<int>(0));
+    QVERIFY(fresh.alignment == options::SlotAlignment::Left);
+    QVERIFY(fresh.angleUnit == options::AngleUnit::Degree);
     QCOMPARE(fresh.colourTexts, (std::array<QString, 3>{"0", "0", "0"}));
     QCOMPARE(fresh.sliderValue, std::optional<int>());
     QCOMPARE(options::writtenWidthText(fresh.widthText), QStringLiteral("1"));
@@ -214,11 +214,12 @@ void OptionsRulesTest::laterOpeningsFillFromTheStore()
     saved.calculator_trigonometricfunctions = options::AngleUnit::Gradient;
     saved.palette_color = {255, 12.5f, 0};
     saved.palette_drawwidth = 7;
-    const Filling expected{1, 2, {"255", "12.5", "0"}, 7, "7"};
+    const Filling expected{
+        options::SlotAlignment::Right, options::AngleUnit::Gradient, {"255", "12.5", "0"}, 7, "7"};
     QCOMPARE(options::filling(saved, false), expected);
 
     saved.mainmenu_alignment = options::SlotAlignment(3); // no such option: none is turned on
-    QCOMPARE(options::filling(saved, false).alignment, std::optional<int>());
+    QVERIFY(!options::filling(saved, false).alignment);
 }
 
 void OptionsRulesTest::saveWritesWhatConverts()
@@ -227,8 +228,8 @@ void OptionsRulesTest::saveWritesWhatConverts()
     store.palette_color = {10, 20, 30};
     options::Choices chosen;
     chosen.picturePath = QStringLiteral("/pictures/sky.jpg");
-    chosen.alignment = 1;
-    chosen.angleUnit = 2;
+    chosen.alignment = options::SlotAlignment::Right;
+    chosen.angleUnit = options::AngleUnit::Gradient;
     chosen.colourTexts = {QStringLiteral("abc"), QStringLiteral("128"), QStringLiteral("2.5")};
     chosen.sliderValue = 12;
     chosen.eraser = false;

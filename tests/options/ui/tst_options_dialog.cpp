@@ -87,7 +87,6 @@ private:
     options::DialogOpenings openings_;
     QPointer<OptionsDialog> dialog_;
     std::unique_ptr<FakeMainWindow> mainWindow_;
-    std::vector<int> penWidths_;
     QTemporaryDir folder_;
 };
 
@@ -95,7 +94,6 @@ OptionsDialog* OptionsDialogTest::make()
 {
     dialog_ = new OptionsDialog(store_, openings_);
     dialog_->setMainWindow(mainWindow_.get());
-    dialog_->setPenWidthTarget([this](int width) { penWidths_.push_back(width); });
     return dialog_;
 }
 
@@ -103,7 +101,6 @@ void OptionsDialogTest::init()
 {
     store_ = {};
     openings_ = {};
-    penWidths_.clear();
     mainWindow_ = std::make_unique<FakeMainWindow>();
     make();
 }
@@ -282,7 +279,7 @@ void OptionsDialogTest::firstOpeningFillsDefaults()
     QCOMPARE(box("txtdrawwidth")->text(), QStringLiteral("1"));
     QVERIFY(control<QCheckBox>("ck_palette_eraser")->isChecked());
     QCOMPARE(box("txt")->text(), QString());
-    QVERIFY(penWidths_.empty()); // the slider was already at 1
+    QVERIFY(!store_.live.penWidth); // the slider was already at 1
 }
 
 void OptionsDialogTest::laterOpeningFillsFromTheStore()
@@ -316,7 +313,7 @@ void OptionsDialogTest::laterOpeningFillsFromTheStore()
     // A stored width from 6 to 9 shows as itself, not as "50".
     QCOMPARE(control<QSlider>("sddrawwidth")->value(), 7);
     QCOMPARE(box("txtdrawwidth")->text(), QStringLiteral("7"));
-    QCOMPARE(penWidths_, std::vector<int>{7});
+    QCOMPARE(store_.live.penWidth, std::optional<int>(7));
 }
 
 void OptionsDialogTest::textFormatDialogFirstMeansStoreFilling()
@@ -407,7 +404,7 @@ void OptionsDialogTest::widthBoxMovesTheSlider()
     retype("txtdrawwidth", QStringLiteral("10"));
     QCOMPARE(box("txtdrawwidth")->text(), QStringLiteral("10"));
     QCOMPARE(slider->value(), 10);
-    QCOMPARE(penWidths_.back(), 10);
+    QCOMPARE(store_.live.penWidth, std::optional<int>(10));
 
     retype("txtdrawwidth", QStringLiteral("100"));
     QCOMPARE(box("txtdrawwidth")->text(), QStringLiteral("100"));
@@ -426,15 +423,16 @@ void OptionsDialogTest::sliderReachesThePenAtOnceEvenWithCancel()
     QTest::keyClick(slider, Qt::Key_PageUp); // one large step
     QCOMPARE(slider->value(), 6);
     QCOMPARE(box("txtdrawwidth")->text(), QStringLiteral("6"));
+    QCOMPARE(store_.live.penWidth, std::optional<int>(6));
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(slider->value(), 7);
     QCOMPARE(box("txtdrawwidth")->text(), QStringLiteral("7"));
-    QCOMPARE(penWidths_, (std::vector<int>{6, 7}));
+    QCOMPARE(store_.live.penWidth, std::optional<int>(7));
 
     QTest::mouseClick(control<QPushButton>("cancel"), Qt::LeftButton);
     QTRY_VERIFY(dialog_.isNull());
     QCOMPARE(store_.palette_drawwidth, qint16(0));
-    QCOMPARE(penWidths_.back(), 7);
+    QCOMPARE(store_.live.penWidth, std::optional<int>(7));
 }
 
 void OptionsDialogTest::saveWritesTheStoreAndAppliesToTheMainWindow()
