@@ -73,10 +73,11 @@ void CommandTest::options_data()
     const QStringList usage = {QStringLiteral("Usage: torvane [options]"), QStringLiteral("-h, --help"),
                                QStringLiteral("-v, --version")};
     const QString version = QStringLiteral("Torvane " TORVANE_VERSION "\n");
+    const QString licence = QStringLiteral("License GPL-3.0-or-later");
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << QStringList{};
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << usage << QStringList{};
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QStringList{version}
-                               << QStringList{};
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QStringList{version, licence} << QStringList{};
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << QStringList{version} << QStringList{};
     QTest::newRow("Qt's own option is accepted")
         << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--version")} << 0
