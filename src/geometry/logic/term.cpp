@@ -276,7 +276,9 @@ Written writeProduct(const Node& node, bool symbols)
             first = false;
         } else {
             QString join = QStringLiteral(" \u00D7 ");
-            if (symbols && factor.factor && previous.precedence != Function) {
+            // After a quotient or a function the sign stays, so that nothing reads as part of them.
+            if (symbols && factor.factor && previous.precedence != Function &&
+                previous.precedence != Product) {
                 if (factor.text.startsWith(QLatin1Char('(')) || previous.plainNumber)
                     join.clear();
                 else

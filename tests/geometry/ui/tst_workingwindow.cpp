@@ -8,12 +8,14 @@
 #include "geometry/ui/workingwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -79,7 +81,29 @@ private slots:
     void savesTextAndPicture();
     void failedSaveKeepsTheOldFile();
     void printsThroughThePrintDialog();
+    void keyboard();
 };
+
+// Tab walks the unit list, the steps, Save and Print; Escape closes.
+void TestWorkingWindow::keyboard()
+{
+    Fixture f;
+    f.host.show();
+    WorkingWindow* window = f.panel->showWorking();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* units = window->findChild<QComboBox*>(QStringLiteral("units"));
+    units->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"units", "steps", "savesteps", "printsteps"}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("units"));
+    QPointer<WorkingWindow> open(window);
+    QTest::keyClick(units, Qt::Key_Escape);
+    QTRY_VERIFY(!open);
+}
 
 void TestWorkingWindow::cleanup()
 {
