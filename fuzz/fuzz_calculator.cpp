@@ -26,17 +26,22 @@ bool numberLike(const QString& text)
     return true;
 }
 
+// The engine's texts, for a failed property (made only then: the check runs
+// after every key).
+QString stateOf(const Engine& engine)
+{
+    return engine.display() + QLatin1String(" | ") + engine.firstoperand() + QLatin1String(" | ") +
+           engine.secondoperand() + QLatin1String(" | ") + engine.processLine();
+}
+
 void check(const Engine& engine)
 {
-    const QString state = engine.display() + QLatin1String(" | ") + engine.firstoperand() +
-                          QLatin1String(" | ") + engine.secondoperand() + QLatin1String(" | ") +
-                          engine.processLine();
-    for (const QString& text : {engine.display(), engine.firstoperand(), engine.secondoperand()}) {
-        FUZZ_CHECK(numberLike(text), state);
-        FUZZ_CHECK(!fuzz::showsNonNumber(text), state);
+    for (const QString* text : {&engine.display(), &engine.firstoperand(), &engine.secondoperand()}) {
+        FUZZ_CHECK(numberLike(*text), stateOf(engine));
+        FUZZ_CHECK(!fuzz::showsNonNumber(*text), stateOf(engine));
     }
-    FUZZ_CHECK(!fuzz::showsNonNumber(engine.processLine()), state);
-    FUZZ_CHECK(engine.copy() == engine.display(), state);
+    FUZZ_CHECK(!fuzz::showsNonNumber(engine.processLine()), stateOf(engine));
+    FUZZ_CHECK(engine.copy() == engine.display(), stateOf(engine));
     const QString& op = engine.pendingoperator();
     FUZZ_CHECK(op.isEmpty() || op == u"+" || op == u"-" || op == u"*" || op == u"/", op);
 }

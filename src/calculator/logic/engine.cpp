@@ -233,7 +233,10 @@ void Engine::changeSign()
     // first branch, which then only toggles its sign.
     run.when([&] { return lenient(display_) > 0; }, [&] { display_ = toggledMinus(display_); },
              [&] { display_ = core::numberText((-lenient(display_)).value()); });
-    run([&] { modeOperand() = core::numberText(-core::strict(modeOperand())); });
+    // An operand that is no number (empty, "Error") stays as it is; read
+    // without failing, as this is the common case.
+    if (const std::optional<double> operand = core::readStrict(modeOperand()))
+        run([&] { modeOperand() = core::numberText(-*operand); });
 }
 
 void Engine::backSpace()
