@@ -254,6 +254,8 @@ void CalculatorWindow::createSchoolActions()
     schoolMenu->addSeparator()->setObjectName(QStringLiteral("menuline2"));
     schoolMenu->addAction(savetapeAction);
     schoolMenu->addAction(tapetoeditorAction);
+    for (QAction* action : {toggleexactAction, savetapeAction, tapetoeditorAction})
+        action->setEnabled(false);
 }
 
 SchoolPanel& CalculatorWindow::schoolPanel()
