@@ -30,6 +30,14 @@ QString oneLine(QString text)
     return text;
 }
 
+SchoolOutcome numericOutcome(const std::variant<double, expression::EvalError>& numeric)
+{
+    if (const auto* error = std::get_if<expression::EvalError>(&numeric))
+        return evaluationFailure(*error);
+    const double value = std::get<double>(numeric);
+    return SchoolResult{value, decimalText(value), QString()};
+}
+
 } // namespace
 
 QString SchoolResult::token() const
@@ -111,6 +119,10 @@ SchoolOutcome SchoolSession::calculate(const QString& text, expression::AngleUni
             if (const auto* error = std::get_if<expression::EvalError>(&*exact))
                 return evaluationFailure(*error);
             const auto& answer = std::get<ExactAnswer>(*exact);
+            // An answer without a value (beyond what exact work takes on) is
+            // left to the numeric evaluation and its failure.
+            if (answer.decimal.isEmpty())
+                return numericOutcome(numeric);
             SchoolResult result;
             result.decimal = answer.decimal;
             if (answer.exactDiffers)
@@ -122,10 +134,7 @@ SchoolOutcome SchoolSession::calculate(const QString& text, expression::AngleUni
             return result;
         }
     }
-    if (const auto* error = std::get_if<expression::EvalError>(&numeric))
-        return evaluationFailure(*error);
-    const double value = std::get<double>(numeric);
-    return SchoolResult{value, decimalText(value), QString()};
+    return numericOutcome(numeric);
 }
 
 SchoolOutcome SchoolSession::evaluate(const QString& text, expression::AngleUnit angle)

@@ -152,18 +152,21 @@ void CalculatorSchoolTest::failuresWithTheirPlace()
     QFETCH(QString, text);
     QFETCH(QString, word);
     QFETCH(int, position);
-    SchoolSession session(calculator::ExactEvaluator{});
-    const auto outcome = session.evaluate(text, AngleUnit::degrees);
-    QVERIFY2(std::holds_alternative<SchoolError>(outcome), qPrintable(outcomeText(outcome)));
-    const auto& error = std::get<SchoolError>(outcome);
-    QVERIFY(!error.message.isEmpty());
-    QVERIFY2(error.message.contains(word, Qt::CaseInsensitive), qPrintable(error.message));
-    if (position >= 0)
-        QCOMPARE(error.position, position);
-    QVERIFY(error.position >= 0 && error.position + error.length <= text.size());
-    // A failure is neither an answer nor a line of the tape.
-    QVERIFY(session.tape().isEmpty());
-    QVERIFY(!session.ans());
+    // With decimals only, and with the suite's exact arithmetic when it is at hand.
+    for (const bool exact : {false, true}) {
+        SchoolSession session = exact ? SchoolSession() : SchoolSession(calculator::ExactEvaluator{});
+        const auto outcome = session.evaluate(text, AngleUnit::degrees);
+        QVERIFY2(std::holds_alternative<SchoolError>(outcome), qPrintable(outcomeText(outcome)));
+        const auto& error = std::get<SchoolError>(outcome);
+        QVERIFY(!error.message.isEmpty());
+        QVERIFY2(error.message.contains(word, Qt::CaseInsensitive), qPrintable(error.message));
+        if (position >= 0)
+            QCOMPARE(error.position, position);
+        QVERIFY(error.position >= 0 && error.position + error.length <= text.size());
+        // A failure is neither an answer nor a line of the tape.
+        QVERIFY(session.tape().isEmpty());
+        QVERIFY(!session.ans());
+    }
 }
 
 void CalculatorSchoolTest::exactAnswersHandedOn()
