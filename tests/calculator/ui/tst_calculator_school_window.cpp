@@ -110,7 +110,7 @@ void CalculatorSchoolWindowTest::switchLeavesThePocketCalculatorAsItWas()
     QVERIFY(schoolmode->isCheckable());
     QCOMPARE(window_->menuBar()->actions().size(), 2);
 
-    // Action: the shortcut (no Part's), then the school mode is used.
+    // Action: the shortcut, then the school mode is used.
     QTest::keyClick(window_->windowHandle(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY(window_->schoolMode());
     QVERIFY(schoolswitch->isChecked());
