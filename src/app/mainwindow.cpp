@@ -21,7 +21,6 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 
@@ -30,6 +29,20 @@ namespace {
 
 constexpr int clientWidth = 9720;  // twips
 constexpr int clientHeight = 5895; // twips
+
+// A caption without its "(&X)" access key and any other "&".
+QString withoutAccessKey(const QString& caption)
+{
+    QString named;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'(' && i + 3 < caption.size() && caption[i + 1] == u'&' &&
+            caption[i + 2] != u'\n' && caption[i + 3] == u')')
+            i += 3;
+        else if (caption[i] != u'&')
+            named += caption[i];
+    }
+    return named;
+}
 
 } // namespace
 
@@ -134,9 +147,7 @@ std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
     const auto make = [this, &groups](const LauncherPlace& place) {
         auto* label = new core::ClickLabel(place.caption, client_);
         label->setObjectName(place.name);
-        // Named by the caption without its "(&X)" access key.
-        static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)|&"));
-        label->setAccessibleName(place.caption.simplified().remove(accessKey));
+        label->setAccessibleName(withoutAccessKey(place.caption.simplified()));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(core::font(core::segoeSemibold, place.pointSize, true));

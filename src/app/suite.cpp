@@ -10,7 +10,22 @@
 
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace app {
+
+namespace {
+
+void returnFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 Suite::Suite()
 {
@@ -42,6 +57,9 @@ void Suite::showMainWindow()
         if (guard_ && main_)
             guard_->offerRecovery(main_);
     });
+    // What the start-up window and the decoding of the pictures left free
+    // goes back to the system once they are gone.
+    QTimer::singleShot(0, this, [] { returnFreeMemory(); });
 }
 
 void Suite::open(const LaunchRequest& request)

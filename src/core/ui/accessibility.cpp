@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QShortcut>
 
 #include <limits>
@@ -91,8 +90,13 @@ public:
 
     static QString shownCaption(QString caption)
     {
-        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-        return caption.simplified();
+        // Every "&" goes but one that another "&" follows ("&&" shows one).
+        QString shown;
+        shown.reserve(caption.size());
+        for (qsizetype i = 0; i < caption.size(); ++i)
+            if (caption[i] != u'&' || (i + 1 < caption.size() && caption[i + 1] == u'&'))
+                shown += caption[i];
+        return shown.simplified();
     }
 };
 

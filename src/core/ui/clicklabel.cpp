@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 
 namespace core {
@@ -101,8 +100,20 @@ QString ClickLabel::shownText() const
 {
     if (!spaceRunsAsLines_)
         return text();
-    static const QRegularExpression spaceRun(QStringLiteral(" {2,}"));
-    return text().trimmed().replace(spaceRun, QStringLiteral("\n"));
+    // Each run of two or more spaces becomes a line break.
+    const QString trimmed = text().trimmed();
+    QString shown;
+    shown.reserve(trimmed.size());
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        if (trimmed[i] == u' ' && i + 1 < trimmed.size() && trimmed[i + 1] == u' ') {
+            while (i + 1 < trimmed.size() && trimmed[i + 1] == u' ')
+                ++i;
+            shown += u'\n';
+        } else {
+            shown += trimmed[i];
+        }
+    }
+    return shown;
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event)
