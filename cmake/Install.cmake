@@ -39,6 +39,9 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(DIRECTORY ${TORVANE_BIN_DIR}/Data DESTINATION ${torvane_program_dir})
+# The exact arithmetic plugin, loaded from the program's folder on first use.
+install(TARGETS torvane_exact LIBRARY DESTINATION ${torvane_program_dir}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # The command on the search path.
 file(MAKE_DIRECTORY ${torvane_packaging_dir}/bin)
@@ -116,5 +119,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the program falls back to when its own fonts are absent, so
 # captions show whole (Latin, condensed Latin and Chinese).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-wqy-microhei, fonts-liberation2")
+# GiNaC for the calculator's exact answers (a plugin, loaded on first use).
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libginac11")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -29,6 +29,7 @@ expected_files() { # <root>
   {
     echo "$1/bin/torvane"
     echo "$1/lib/torvane/torvane"
+    echo "$1/lib/torvane/libtorvane_exact.so"
     (cd "$build/bin" && find Data -type f) | sed "s|^|$1/lib/torvane/|"
     echo "$1/share/applications/$id.desktop"
     echo "$1/share/applications/$id.Editor.desktop"

@@ -2,6 +2,7 @@
 // evaluation (its errors, and the decimal when there is no exact form).
 #include "calculator/logic/exact.h"
 #include "calculator/logic/exactplugin.h"
+#include "expression/logic/operations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -53,13 +54,6 @@ bool ExactEngine::available()
     return plugin_->function != nullptr;
 }
 
-QString ExactEngine::decimalText(double value)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
-}
-
 std::variant<ExactResult, expression::EvalError>
 ExactEngine::evaluate(const expression::Expression& expression, expression::AngleUnit angle,
                       const std::optional<QString>& ansExact)
@@ -87,16 +81,18 @@ ExactEngine::evaluate(const expression::Expression& expression, expression::Angl
         request.root = &expression.root();
         request.angle = angle;
         request.ans = ans ? &ans->root() : nullptr;
-        if (!error)
-            request.numeric = std::get<double>(numeric);
         ExactResult result;
-        bool found = false;
+        ExactFailure failure;
+        ExactOutcome outcome;
         {
             std::lock_guard lock(mutex_);
-            found = plugin_->function(request, result);
+            outcome = plugin_->function(request, result, failure);
         }
-        if (found)
+        if (outcome == ExactOutcome::result)
             return result;
+        if (outcome == ExactOutcome::failure)
+            return EvalError{failure.position, failure.length,
+                             detail::message(detail::Failure(failure.failure))};
     }
     if (error)
         return *error;

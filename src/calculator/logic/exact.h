@@ -45,7 +45,10 @@ public:
                                                               const std::optional<QString>& ansExact);
 
     // The decimal text of a value: 15 significant digits, no trailing zeros.
-    static QString decimalText(double value);
+    static QString decimalText(double value)
+    {
+        return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', 15);
+    }
 
     ExactEngine(const ExactEngine&) = delete;
     ExactEngine& operator=(const ExactEngine&) = delete;

@@ -10,14 +10,24 @@ struct ExactRequest {
     const expression::Node* root = nullptr;
     expression::AngleUnit angle = expression::AngleUnit::radians;
     const expression::Node* ans = nullptr; // the previous exact result, read; null: Ans is 0
-    // The numeric value of root; empty when it was too large for a double.
-    std::optional<double> numeric;
 };
 
-// Fills result and returns true, or returns false when no exact result
-// could be found within the bounds (the caller then shows the decimal, or
-// "Result too large" when there is no numeric value either).
-using ExactFunction = bool (*)(const ExactRequest& request, ExactResult& result);
+// A failure the exact arithmetic finds where the numeric one did not (1/sin π
+// divides by an exact zero): an expression::detail::Failure and the node.
+struct ExactFailure {
+    int failure = 0;
+    int position = 0;
+    int length = 0;
+};
+
+enum class ExactOutcome : int {
+    result = 1,  // result is filled in
+    failure = 2, // failure is filled in
+    beyond = 3,  // no exact result within the bounds (sizes, factorials, functions left unevaluated)
+};
+
+using ExactFunction = ExactOutcome (*)(const ExactRequest& request, ExactResult& result,
+                                       ExactFailure& failure);
 
 inline constexpr const char* exactFunctionName = "torvane_exact_evaluate";
 inline constexpr const char* exactPluginName = "torvane_exact";
