@@ -6,8 +6,4 @@ constexpr int twips(int value)
 {
     return (value + (value >= 0 ? 7 : -7)) / twipsPerPixel;
 }
-constexpr int toTwips(int pixels)
-{
-    return pixels * twipsPerPixel;
-}
 } // namespace core

@@ -222,11 +222,6 @@ QStringList cutListEntries(const QListWidget* list, const QFont& font)
 
 } // namespace
 
-bool showsWhole(const LabelText& shown)
-{
-    return labelShowsWhole(shown.label, shown.text, shown.font);
-}
-
 QStringList cutTexts(const QWidget* control, const QFont& font)
 {
     if (const auto* label = qobject_cast<const QLabel*>(control))

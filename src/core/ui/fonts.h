@@ -56,8 +56,6 @@ struct LabelText {
     QString text;
     QFont font;
 };
-// Whether the label shows the text whole in that font, its box as it stands.
-bool showsWhole(const LabelText& shown);
 
 // The widest of `narrowings` at which every text shows whole (the narrowest
 // when none does). A group (a column of captions, the entries of a list, a

@@ -67,7 +67,6 @@ public:
     // The layers drawn over the picture.
     void setScaleShown(bool shown);
     void setGridShown(bool shown);
-    bool scaleShown() const { return scaleShown_; }
     bool gridShown() const { return gridShown_; }
     // The points the last report names, marked with small circles; and the
     // points the typed functions' reports name.

@@ -28,7 +28,6 @@ public:
 
     double left() const { return left_; }
     double top() const { return top_; }
-    double unitsPerPixelX() const { return unitsX_; }
     double unitsPerPixelY() const { return unitsY_; }
 
     friend bool operator==(const BoardScale&, const BoardScale&) = default;
