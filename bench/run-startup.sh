@@ -22,5 +22,5 @@ done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 sm=$(median "${suite_ms[@]}"); mm=$(median "${minimal_ms[@]}")
 sk=$(median "${suite_kib[@]}"); mk=$(median "${minimal_kib[@]}")
-printf 'start-up to first window shown: suite %.1f ms, minimal %.1f ms, ratio %.2f (target <= 1.30)\n' "$sm" "$mm" "$(awk -v a="$sm" -v b="$mm" 'BEGIN {print a / b}')"
-printf 'resident memory, main window idle: suite %d KiB, minimal %d KiB, ratio %.2f (target <= 1.50)\n' "$sk" "$mk" "$(awk -v a="$sk" -v b="$mk" 'BEGIN {print a / b}')"
+printf 'start-up to first window shown: suite %.1f ms, minimal %.1f ms, ratio %.2f (target <= 1.00)\n' "$sm" "$mm" "$(awk -v a="$sm" -v b="$mm" 'BEGIN {print a / b}')"
+printf 'resident memory, main window idle: suite %d KiB, minimal %d KiB, ratio %.2f (target <= 1.15)\n' "$sk" "$mk" "$(awk -v a="$sk" -v b="$mk" 'BEGIN {print a / b}')"
