@@ -39,8 +39,9 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(DIRECTORY ${TORVANE_BIN_DIR}/Data DESTINATION ${torvane_program_dir})
-# The exact arithmetic plugin, loaded from the program's folder on first use.
-install(TARGETS torvane_exact LIBRARY DESTINATION ${torvane_program_dir}
+# The exact arithmetic plugin, loaded from the program's plugins folder on
+# first use (a folder of its own, so the package needs no ldconfig scripts).
+install(TARGETS torvane_exact LIBRARY DESTINATION ${torvane_program_dir}/plugins
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # The command on the search path.

@@ -29,7 +29,7 @@ expected_files() { # <root>
   {
     echo "$1/bin/torvane"
     echo "$1/lib/torvane/torvane"
-    echo "$1/lib/torvane/libtorvane_exact.so"
+    echo "$1/lib/torvane/plugins/libtorvane_exact.so"
     (cd "$build/bin" && find Data -type f) | sed "s|^|$1/lib/torvane/|"
     echo "$1/share/applications/$id.desktop"
     echo "$1/share/applications/$id.Editor.desktop"
@@ -100,7 +100,8 @@ check "the copyright file is machine-readable" \
 echo "== installed command"
 out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/torvane" --version 2>&1) ||
   fail "torvane --version exited with $?"
-check "torvane --version answers '$out'" test "$out" = "Torvane $version"
+check "torvane --version answers '$out'" test "$(printf '%s\n' "$out" | head -n 1)" = "Torvane $version"
+check "torvane --version names the licence" grep -q "GPL-3.0-or-later" <<<"$out"
 # A headless start runs until stopped and writes nothing into the tree.
 before=$(find "$work" -printf '%p %s %T@\n' | LC_ALL=C sort)
 status=0

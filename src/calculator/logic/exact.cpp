@@ -44,8 +44,8 @@ bool ExactEngine::available()
     std::lock_guard lock(mutex_);
     if (!plugin_->tried) {
         plugin_->tried = true;
-        plugin_->library =
-            std::make_unique<QLibrary>(programFolder() + u'/' + QLatin1String(exactPluginName));
+        plugin_->library = std::make_unique<QLibrary>(programFolder() + QLatin1String("/plugins/") +
+                                                      QLatin1String(exactPluginName));
         if (plugin_->library->load())
             plugin_->function = reinterpret_cast<ExactFunction>(plugin_->library->resolve(exactFunctionName));
         if (!plugin_->function)

@@ -27,7 +27,7 @@ struct ExactResult {
 
 class ExactEngine {
 public:
-    // Loads the plugin on first use (a plugin in the program folder).
+    // Loads the plugin on first use (from the plugins folder beside the program).
     static ExactEngine& instance();
 
     // Whether the plugin loaded; it is loaded here when it was not yet.
