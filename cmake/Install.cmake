@@ -122,5 +122,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-wqy-microhei, fonts-liberation2")
 # GiNaC for the calculator's exact answers (a plugin, loaded on first use).
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libginac11")
+# The editor loads the charset detector when it first opens a file.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libuchardet0")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -14,7 +14,8 @@ bool latin1Break(LineBreak lineBreak)
 
 QStringEncoder encoderFor(TextEncoding encoding)
 {
-    switch (encoding) {
+    switch (encoding.kind()) {
+    case TextEncoding::Named:
     case TextEncoding::Utf8:
     case TextEncoding::Utf8WithBom:
         return QStringEncoder(QStringConverter::Utf8);
@@ -30,7 +31,7 @@ QStringEncoder encoderFor(TextEncoding encoding)
 TextEncoding finalEncoding(QStringView lines, TextEncoding wanted,
                            const std::function<LineBreak(qsizetype)>& breakAfterLine)
 {
-    if (wanted != TextEncoding::Latin1)
+    if (wanted.kind() != TextEncoding::Latin1)
         return wanted;
     qsizetype line = 0;
     for (const QChar c : lines) {
@@ -115,6 +116,8 @@ std::optional<LineBreak> sameLineBreak(const std::vector<LineBreak>& breaks)
 QByteArray savedBytes(QStringView lines, TextEncoding encoding,
                       const std::function<LineBreak(qsizetype line)>& breakAfterLine)
 {
+    if (encoding.kind() == TextEncoding::Named)
+        return encodeText(joinedLines(lines, breakAfterLine), encoding);
     const TextEncoding chosen = finalEncoding(lines, encoding, breakAfterLine);
     QStringEncoder encoder = encoderFor(chosen);
 

@@ -1,5 +1,7 @@
 #include "editor/logic/textfile.h"
 
+#include "editor/logic/encodings.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -61,7 +63,7 @@ DecodedText decodeText(QByteArrayView bytes)
 
 TextEncoding encodingFor(QStringView text, TextEncoding wanted)
 {
-    if (wanted != TextEncoding::Latin1)
+    if (wanted.kind() != TextEncoding::Latin1)
         return wanted;
     const bool fits = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; });
     return fits ? TextEncoding::Latin1 : TextEncoding::Utf8;
@@ -69,7 +71,9 @@ TextEncoding encodingFor(QStringView text, TextEncoding wanted)
 
 QByteArray encodeText(QStringView text, TextEncoding encoding)
 {
-    switch (encoding) {
+    switch (encoding.kind()) {
+    case TextEncoding::Named:
+        return encodeIn(text, encoding.name());
     case TextEncoding::Utf8:
         return text.toUtf8();
     case TextEncoding::Utf8WithBom:
@@ -86,7 +90,9 @@ QByteArray encodeText(QStringView text, TextEncoding encoding)
 
 QString encodingName(TextEncoding encoding)
 {
-    switch (encoding) {
+    switch (encoding.kind()) {
+    case TextEncoding::Named:
+        return encoding.name();
     case TextEncoding::Utf8:
         return QStringLiteral("UTF-8");
     case TextEncoding::Utf8WithBom:

@@ -1,5 +1,7 @@
 #include "editor/logic/textrecovery.h"
 
+#include "editor/logic/encodings.h"
+
 #include <QtEndian>
 #include <array>
 #include <utility>
@@ -18,7 +20,8 @@ const std::array<std::pair<TextEncoding, QString>, 4> encodingNames = {{
 
 QJsonObject textCopyDetails(const TextRecovery& document)
 {
-    QString encoding;
+    // A named encoding is kept by its name.
+    QString encoding = document.encoding.name();
     for (const auto& [value, name] : encodingNames)
         if (value == document.encoding)
             encoding = name;
@@ -58,6 +61,10 @@ std::optional<TextRecovery> readTextCopy(const core::RecoveryCopy& copy)
             document.encoding = value;
             known = true;
         }
+    if (!known && findEncoding(encoding.toString())) {
+        document.encoding = TextEncoding::named(findEncoding(encoding.toString())->name);
+        known = true;
+    }
     if (!known)
         return std::nullopt;
     document.text.resize(copy.payload.size() / 2);

@@ -80,33 +80,35 @@ void TextFileTest::readsEachEncoding_data()
     QTest::addColumn<QString>("text");
 
     const QString chinese = QStringLiteral("你好，世界");
-    QTest::newRow("empty file is UTF-8") << QByteArray() << TextEncoding::Utf8 << QString();
-    QTest::newRow("ASCII is UTF-8") << QByteArray("abc\r\n") << TextEncoding::Utf8
+    QTest::newRow("empty file is UTF-8") << QByteArray() << TextEncoding(TextEncoding::Utf8) << QString();
+    QTest::newRow("ASCII is UTF-8") << QByteArray("abc\r\n") << TextEncoding(TextEncoding::Utf8)
                                     << QStringLiteral("abc\r\n");
-    QTest::newRow("Chinese in UTF-8") << chinese.toUtf8() << TextEncoding::Utf8 << chinese;
+    QTest::newRow("Chinese in UTF-8") << chinese.toUtf8() << TextEncoding(TextEncoding::Utf8) << chinese;
     QTest::newRow("byte-order mark is remembered, not shown")
-        << QByteArray("\xEF\xBB\xBF") + chinese.toUtf8() << TextEncoding::Utf8WithBom << chinese;
+        << QByteArray("\xEF\xBB\xBF") + chinese.toUtf8() << TextEncoding(TextEncoding::Utf8WithBom)
+        << chinese;
     QTest::newRow("a second byte-order mark stays in the text")
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                       "a")
-        << TextEncoding::Utf8WithBom << QStringLiteral("\uFEFFa");
-    QTest::newRow("NUL bytes are characters") << QByteArray("a\0b\0", 4) << TextEncoding::Utf8
+        << TextEncoding(TextEncoding::Utf8WithBom) << QStringLiteral("\uFEFFa");
+    QTest::newRow("NUL bytes are characters") << QByteArray("a\0b\0", 4) << TextEncoding(TextEncoding::Utf8)
                                               << QString(QStringLiteral("a")) + QChar(0) + u'b' + QChar(0);
-    QTest::newRow("Chinese in GB18030") << gb18030(chinese) << TextEncoding::Gb18030 << chinese;
+    QTest::newRow("Chinese in GB18030") << gb18030(chinese) << TextEncoding(TextEncoding::Gb18030) << chinese;
     QTest::newRow("GB18030 four-byte character")
-        << gb18030(QStringLiteral("€ é \U00020000")) + gb18030(chinese) << TextEncoding::Gb18030
+        << gb18030(QStringLiteral("€ é \U00020000")) + gb18030(chinese) << TextEncoding(TextEncoding::Gb18030)
         << QStringLiteral("€ é \U00020000") + chinese;
     QTest::newRow("overlong UTF-8 that is valid GB18030")
-        << QByteArray("\xC0\xAF") << TextEncoding::Gb18030 << QStringLiteral("蜡");
+        << QByteArray("\xC0\xAF") << TextEncoding(TextEncoding::Gb18030) << QStringLiteral("蜡");
     QTest::newRow("GB18030 byte-order mark stays in the text")
-        << QByteArray("\x84\x31\x95\x33") + gb18030(chinese) << TextEncoding::Gb18030
+        << QByteArray("\x84\x31\x95\x33") + gb18030(chinese) << TextEncoding(TextEncoding::Gb18030)
         << QStringLiteral("\uFEFF") + chinese;
     QTest::newRow("Latin-1 when neither decodes")
-        << QByteArray("caf\xE9") << TextEncoding::Latin1 << QStringLiteral("café");
+        << QByteArray("caf\xE9") << TextEncoding(TextEncoding::Latin1) << QStringLiteral("café");
     QTest::newRow("truncated GB18030 is Latin-1")
-        << QByteArray("ab\xC4") << TextEncoding::Latin1 << QStringLiteral("ab\u00C4");
+        << QByteArray("ab\xC4") << TextEncoding(TextEncoding::Latin1) << QStringLiteral("ab\u00C4");
     QTest::newRow("encoded surrogate is Latin-1")
-        << QByteArray("\xED\xA0\x80") << TextEncoding::Latin1 << QStringLiteral("\u00ED\u00A0\u0080");
+        << QByteArray("\xED\xA0\x80") << TextEncoding(TextEncoding::Latin1)
+        << QStringLiteral("\u00ED\u00A0\u0080");
 }
 
 void TextFileTest::readsEachEncoding()
