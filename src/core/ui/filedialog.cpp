@@ -40,9 +40,15 @@ QString FileDialog::qtFilter() const
 {
     const QStringList fields = Filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(
-            fields[i], QString(fields[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        const QString patterns = QString(fields[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // A description that already names its patterns ("文本文档(*.txt)") is
+        // not given them a second time.
+        if (fields[i].trimmed().endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
+            filters << fields[i].trimmed();
+        else
+            filters << QStringLiteral("%1 (%2)").arg(fields[i], patterns);
+    }
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -73,7 +79,8 @@ void FileDialog::forgetFoldersForTesting()
 
 QString FileDialog::startPath(Mode mode) const
 {
-    QString folder = lastFolder(kindOf(Filter));
+    QString folder =
+        StartFolder.isEmpty() || !QFileInfo(StartFolder).isDir() ? lastFolder(kindOf(Filter)) : StartFolder;
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = documentsFolder();
     if (mode == Mode::Save && !QFileInfo(folder).isWritable())

@@ -23,6 +23,9 @@ public:
     bool CancelError = true;
     QString Filter;
     QString FileName;
+    // The folder to start in instead of the one last used (the folder of the
+    // file a command acts on); ignored when empty or gone.
+    QString StartFolder;
 
     // Shows the dialog; false when the user cancelled (FileName unchanged).
     bool ShowOpen();
@@ -30,8 +33,8 @@ public:
 
     // Where the dialog opens: the folder last used in this run for the kind of
     // file the Filter names (its first pattern: "*.txt", "*.jpg"), at first
-    // the user's documents folder (home when there is none); InitDir is not
-    // used. A FileName set beforehand adds its file name. For a save, a
+    // the user's documents folder (home when there is none), or StartFolder
+    // when set; InitDir is not used. A FileName set beforehand adds its file name. For a save, a
     // folder the user cannot write to gives way to the documents folder.
     QString startPath(Mode mode) const;
     // The kind of file a filter chooses: its first pattern.

@@ -16,5 +16,8 @@ std::vector<QRect> tileVertically(int count, const QRect& area);
 // Minimised windows in rows along the bottom edge, from the left, the next
 // row above when one is full.
 std::vector<QPoint> iconPlaces(int count, const QRect& area, const QSize& icon);
+// `window` moved (and, where it is larger, shrunk) the least so that it lies
+// wholly inside `area`.
+QRect fitInside(const QRect& window, const QRect& area);
 
 } // namespace editor

@@ -17,27 +17,91 @@ QString messageText(SearchMessage message)
     return {};
 }
 
-qsizetype firstOccurrence(QStringView text, QStringView target, qsizetype start)
+namespace {
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == u'_';
+}
+
+// Whether the match of `length` at 0-based `at` stands as a whole word.
+bool standsAlone(QStringView text, qsizetype at, qsizetype length)
+{
+    const bool before = at > 0 && isWordCharacter(text[at - 1]);
+    const bool after = at + length < text.size() && isWordCharacter(text[at + length]);
+    return !before && !after;
+}
+
+// The 0-based start of the first match at or after 0-based `from`, or -1.
+qsizetype nextMatch(QStringView text, QStringView target, qsizetype from, const SearchOptions& options)
+{
+    const Qt::CaseSensitivity sensitivity = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (qsizetype index = text.indexOf(target, from, sensitivity); index >= 0;
+         index = text.indexOf(target, index + 1, sensitivity)) {
+        if (!options.wholeWords || target.isEmpty() || standsAlone(text, index, target.size()))
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
+
+qsizetype firstOccurrence(QStringView text, QStringView target, qsizetype start, const SearchOptions& options)
 {
     if (start < 1)
         start = 1;
     if (start > text.size())
         return 0;
-    const qsizetype index = text.indexOf(target, start - 1, Qt::CaseSensitive);
+    const qsizetype index = nextMatch(text, target, start - 1, options);
     return index < 0 ? 0 : index + 1;
+}
+
+QList<qsizetype> everyOccurrence(QStringView text, QStringView target, const SearchOptions& options,
+                                 qsizetype limit, qsizetype* total)
+{
+    QList<qsizetype> starts;
+    qsizetype count = 0;
+    if (!target.isEmpty()) {
+        for (qsizetype at = nextMatch(text, target, 0, options); at >= 0;
+             at = nextMatch(text, target, at + 1, options)) {
+            if (count++ < limit)
+                starts << at;
+        }
+    }
+    if (total)
+        *total = count;
+    return starts;
+}
+
+QString matchCountText(QStringView text, QStringView target, const SearchOptions& options, qsizetype start)
+{
+    if (target.isEmpty() || start < 0)
+        return {};
+    qsizetype position = 0;
+    qsizetype count = 0;
+    for (qsizetype at = nextMatch(text, target, 0, options); at >= 0;
+         at = nextMatch(text, target, at + 1, options)) {
+        ++count;
+        if (at == start)
+            position = count;
+    }
+    if (position == 0)
+        return {};
+    return QStringLiteral("%1 of %2").arg(position).arg(count);
 }
 
 namespace {
 
 // Each occurrence Replace all replaces, left to right, without overlaps.
-template <class Visit> qsizetype eachReplaced(QStringView text, QStringView target, Visit&& visit)
+template <class Visit>
+qsizetype eachReplaced(QStringView text, QStringView target, Visit&& visit, const SearchOptions& options)
 {
     Q_ASSERT(!target.isEmpty());
     if (target.isEmpty())
         return 0;
     qsizetype count = 0;
-    for (qsizetype match = text.indexOf(target, 0, Qt::CaseSensitive); match >= 0;
-         match = text.indexOf(target, match + target.size(), Qt::CaseSensitive)) {
+    for (qsizetype match = nextMatch(text, target, 0, options); match >= 0;
+         match = nextMatch(text, target, match + target.size(), options)) {
         visit(match);
         ++count;
     }
@@ -47,26 +111,30 @@ template <class Visit> qsizetype eachReplaced(QStringView text, QStringView targ
 } // namespace
 
 qsizetype forEachReplaced(QStringView text, QStringView target,
-                          const std::function<void(qsizetype start)>& visit)
+                          const std::function<void(qsizetype start)>& visit, const SearchOptions& options)
 {
-    return eachReplaced(text, target, visit);
+    return eachReplaced(text, target, visit, options);
 }
 
-TextEdit replaceEvery(QStringView text, QStringView target, QStringView replacement)
+TextEdit replaceEvery(QStringView text, QStringView target, QStringView replacement,
+                      const SearchOptions& options)
 {
     TextEdit edit; // the caret goes to the start in any case
     QString& result = edit.inserted;
     qsizetype copied = -1; // everything before this is in the result
-    eachReplaced(text, target, [&](qsizetype match) {
-        if (copied < 0) {
-            edit.from = match;
-            copied = match;
-            result.reserve(text.size() - match); // grows further only when replacements are longer
-        }
-        result.append(text.sliced(copied, match - copied));
-        result.append(replacement);
-        copied = match + target.size();
-    });
+    eachReplaced(
+        text, target,
+        [&](qsizetype match) {
+            if (copied < 0) {
+                edit.from = match;
+                copied = match;
+                result.reserve(text.size() - match); // grows further only when replacements are longer
+            }
+            result.append(text.sliced(copied, match - copied));
+            result.append(replacement);
+            copied = match + target.size();
+        },
+        options);
     if (copied >= 0)
         edit.removed = copied - edit.from;
     return edit;
@@ -81,7 +149,7 @@ SearchOutcome SearchState::findNext(QStringView text, QStringView target)
 
 SearchOutcome SearchState::findfrom(QStringView text, QStringView target, qsizetype start)
 {
-    const qsizetype found = firstOccurrence(text, target, start);
+    const qsizetype found = firstOccurrence(text, target, start, options);
     if (found == 0)
         return {SearchMessage::NotFound, std::nullopt, SearchFocus::Dialog};
     lastfound = found;
@@ -102,7 +170,7 @@ SearchOutcome SearchState::replace(QStringView text, QStringView target, QString
 SearchOutcome SearchState::replacefrom(QStringView text, QStringView target, QStringView replacement,
                                        qsizetype start)
 {
-    const qsizetype found = firstOccurrence(text, target, start);
+    const qsizetype found = firstOccurrence(text, target, start, options);
     if (found == 0)
         return {SearchMessage::NotFound, std::nullopt, SearchFocus::Dialog};
     lastfound = found;
@@ -117,7 +185,7 @@ SearchOutcome SearchState::replaceAll(QStringView text, QStringView target, QStr
         return {SearchMessage::EmptySearch, std::nullopt, SearchFocus::Unchanged};
     if (replacement.isEmpty())
         return {SearchMessage::EmptyReplacement, std::nullopt, SearchFocus::Unchanged};
-    const bool found = firstOccurrence(text, target, 1) > 0;
+    const bool found = firstOccurrence(text, target, 1, options) > 0;
     return {found ? SearchMessage::None : SearchMessage::NotFound, TextEdit{}, SearchFocus::Unchanged, found};
 }
 

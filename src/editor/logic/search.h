@@ -5,6 +5,7 @@
 // wide as the text, so a match anywhere in a long text is found and recorded.
 #include "editor/logic/textcommands.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -32,21 +33,41 @@ struct SearchOutcome {
     bool replacesEvery = false;
 };
 
+// How the find dialog compares: the usual search matches case and finds the
+// text anywhere; "Whole words" takes only a match with no letter, digit or
+// underscore right before or after it.
+struct SearchOptions {
+    bool matchCase = true;
+    bool wholeWords = false;
+};
+
 // The 1-based position of the first occurrence of `target` at or after the
 // 1-based `start`, or 0. A start beyond the end of the text finds nothing; an
 // empty target is found at the start itself.
-qsizetype firstOccurrence(QStringView text, QStringView target, qsizetype start);
+qsizetype firstOccurrence(QStringView text, QStringView target, qsizetype start,
+                          const SearchOptions& options = {});
+
+// The 0-based starts of every occurrence of `target` (overlapping ones too,
+// as Find next steps through them), at most `limit` of them; `total` gets
+// how many there are in all.
+QList<qsizetype> everyOccurrence(QStringView text, QStringView target, const SearchOptions& options,
+                                 qsizetype limit, qsizetype* total = nullptr);
+
+// "3 of 12": the match at 0-based `start` among all of them; empty when it is none of them.
+QString matchCountText(QStringView text, QStringView target, const SearchOptions& options, qsizetype start);
 
 // The occurrences Replace all replaces: found left to right, each search
 // going on after the previous occurrence, so they do not overlap and
 // replaced text is not searched again. Calls `visit` with each 0-based start
 // and returns how many there are. `target` must not be empty.
 qsizetype forEachReplaced(QStringView text, QStringView target,
-                          const std::function<void(qsizetype start)>& visit);
+                          const std::function<void(qsizetype start)>& visit,
+                          const SearchOptions& options = {});
 
 // The text with every such occurrence replaced, as one edit spanning the
 // first to the last occurrence; the caret goes to the start.
-TextEdit replaceEvery(QStringView text, QStringView target, QStringView replacement);
+TextEdit replaceEvery(QStringView text, QStringView target, QStringView replacement,
+                      const SearchOptions& options = {});
 
 // The positions the searches remember between commands. `lastfound` belongs
 // to the find dialog (Find next and Replace), `quickfound` to quick find.
@@ -54,6 +75,8 @@ class SearchState {
 public:
     qsizetype lastfound = 0;
     qsizetype quickfound = 0;
+    // The find dialog's options; the usual ones unless the user changes them.
+    SearchOptions options;
 
     // Find next: the first occurrence after the last match, so overlapping
     // matches are found one after the other.

@@ -1,10 +1,12 @@
 #include "editor/ui/editcommands.h"
 
+#include "core/ui/pasteguard.h"
 #include "core/ui/window.h"
 #include "editor/ui/searchdialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -96,15 +98,19 @@ void applyEdit(QPlainTextEdit* txt, const TextEdit& edit)
     txt->ensureCursorVisible();
 }
 
-void replaceEveryIn(QPlainTextEdit* txt, const QString& text, QStringView target, QStringView replacement)
+void replaceEveryIn(QPlainTextEdit* txt, const QString& text, QStringView target, QStringView replacement,
+                    const SearchOptions& options)
 {
     qsizetype first = -1;
     qsizetype last = -1;
-    const qsizetype count = forEachReplaced(text, target, [&](qsizetype start) {
-        if (first < 0)
-            first = start;
-        last = start;
-    });
+    const qsizetype count = forEachReplaced(
+        text, target,
+        [&](qsizetype start) {
+            if (first < 0)
+                first = start;
+            last = start;
+        },
+        options);
     if (count == 0)
         return;
     QTextDocument* document = txt->document();
@@ -116,14 +122,17 @@ void replaceEveryIn(QPlainTextEdit* txt, const QString& text, QStringView target
     if (count <= linesSpanned) {
         const QString replacementText = replacement.toString();
         qsizetype shift = 0; // how far the replacements so far moved the text after them
-        forEachReplaced(text, target, [&](qsizetype start) {
-            cursor.setPosition(int(start + shift));
-            cursor.setPosition(int(start + shift + target.size()), QTextCursor::KeepAnchor);
-            cursor.insertText(replacementText);
-            shift += replacement.size() - target.size();
-        });
+        forEachReplaced(
+            text, target,
+            [&](qsizetype start) {
+                cursor.setPosition(int(start + shift));
+                cursor.setPosition(int(start + shift + target.size()), QTextCursor::KeepAnchor);
+                cursor.insertText(replacementText);
+                shift += replacement.size() - target.size();
+            },
+            options);
     } else {
-        const TextEdit edit = replaceEvery(text, target, replacement);
+        const TextEdit edit = replaceEvery(text, target, replacement, options);
         cursor.setPosition(int(edit.from));
         cursor.setPosition(int(edit.from + edit.removed), QTextCursor::KeepAnchor);
         cursor.insertText(edit.inserted);
@@ -176,6 +185,13 @@ void EditCommands::createActions()
 {
     undo_ = keystroke(QStringLiteral("undo"), QStringLiteral("撤销(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                       Qt::Key_Z, Qt::ControlModifier);
+    redo_ = action(QStringLiteral("redo"), QStringLiteral("重做(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo_->setEnabled(false);
+    connect(redo_, &QAction::triggered, this, [this] {
+        if (QPlainTextEdit* txt = activeText_())
+            txt->redo();
+    });
     cut_ = keystroke(QStringLiteral("cut"), QStringLiteral("剪切(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X),
                      Qt::Key_X, Qt::ControlModifier);
     copy_ = keystroke(QStringLiteral("copy"), QStringLiteral("复制(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -228,7 +244,7 @@ void EditCommands::createMenus()
 {
     menu_ = new QMenu(QStringLiteral("编辑(&E)"), frame_);
     menu_->setObjectName(QStringLiteral("edit"));
-    menu_->addAction(undo_);
+    menu_->addActions({undo_, redo_});
     menu_->addSeparator();
     menu_->addActions({cut_, copy_, paste_, delete_, selectall_});
     menu_->addSeparator();
@@ -254,19 +270,48 @@ void EditCommands::createMenus()
         QAction* item = popupmenu_edit_->addAction(caption);
         item->setObjectName(name);
         connect(item, &QAction::triggered, command, &QAction::trigger);
+        return item;
     };
-    popupItem(QStringLiteral("popumenu_edit_do(0)"), QStringLiteral("剪切(&T)"), cut_);
-    popupItem(QStringLiteral("popumenu_edit_do(1)"), QStringLiteral("复制(&C)"), copy_);
-    popupItem(QStringLiteral("popumenu_edit_do(2)"), QStringLiteral("粘贴(&P)"), paste_);
-    popupItem(QStringLiteral("popumenu_edit_do(3)"), QStringLiteral("删除(&D)"), delete_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(0)"), QStringLiteral("剪切(&T)"), cut_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(1)"), QStringLiteral("复制(&C)"), copy_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(2)"), QStringLiteral("粘贴(&P)"), paste_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(3)"), QStringLiteral("删除(&D)"), delete_);
     popupItem(QStringLiteral("popumenu_edit_do(4)"), QStringLiteral("全选(&A)"), selectall_);
     popupmenu_edit_->addSeparator();
     popupItem(QStringLiteral("popumenu_edit_do_2(0)"), QStringLiteral("转成大写"), upper_);
     popupItem(QStringLiteral("popumenu_edit_do_2(1)"), QStringLiteral("转成小写"), lower_);
+    popupmenu_edit_->addSeparator();
+    popupmenu_edit_->addAction(redo_);
+    connect(popupmenu_edit_, &QMenu::aboutToShow, this, &EditCommands::enablePopupItems);
 
     searchMenu_ = new QMenu(QStringLiteral("搜索(&S)"), frame_);
     searchMenu_->setObjectName(QStringLiteral("searchmenu"));
     searchMenu_->addActions({find_, quickFind_, replace_});
+}
+
+void EditCommands::follow(QPlainTextEdit* txt)
+{
+    if (followed_ == txt)
+        return;
+    if (followed_)
+        followed_->disconnect(redo_);
+    followed_ = txt;
+    redo_->setEnabled(txt && txt->document()->isRedoAvailable());
+    if (txt)
+        connect(txt, &QPlainTextEdit::redoAvailable, redo_, &QAction::setEnabled);
+}
+
+void EditCommands::enablePopupItems()
+{
+    QPlainTextEdit* txt = activeText_();
+    const bool selected = txt && txt->textCursor().hasSelection();
+    const bool editable = txt && !txt->isReadOnly();
+    const bool pastable =
+        editable && !core::pastableText(QApplication::clipboard()->mimeData(QClipboard::Clipboard)).isEmpty();
+    popupItems_[0]->setEnabled(selected && editable); // cut
+    popupItems_[1]->setEnabled(selected);             // copy
+    popupItems_[2]->setEnabled(pastable);             // paste
+    popupItems_[3]->setEnabled(selected && editable); // delete
 }
 
 void EditCommands::attach(QPlainTextEdit* txt)

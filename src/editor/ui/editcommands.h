@@ -20,7 +20,7 @@
 
 class QAction;
 class QMenu;
-class QPlainTextEdit;
+#include <QPlainTextEdit>
 class QWidget;
 
 namespace editor {
@@ -40,7 +40,8 @@ void applyEdit(QPlainTextEdit* txt, const TextEdit& edit);
 // (documentText) as one undoable step. Where the occurrences are fewer than
 // the lines they span, each is replaced in place, so the lines between them
 // are not written again; otherwise the whole span is written at once.
-void replaceEveryIn(QPlainTextEdit* txt, const QString& text, QStringView target, QStringView replacement);
+void replaceEveryIn(QPlainTextEdit* txt, const QString& text, QStringView target, QStringView replacement,
+                    const SearchOptions& options = {});
 
 class EditCommands : public QObject {
     Q_OBJECT
@@ -57,6 +58,11 @@ public:
     QAction* paste() const { return paste_; }
     QAction* remove() const { return delete_; }
     QAction* undo() const { return undo_; }
+    // "重做(&R)" (Ctrl+Y, Ctrl+Shift+Z): redoes the active document's last
+    // undone edit; enabled while there is one.
+    QAction* redo() const { return redo_; }
+    // The document whose redo state the command follows (the active one).
+    void follow(QPlainTextEdit* txt);
 
     // "搜索(&S)": "查找(&F)..." (Ctrl+F), "快速查找", "替换..." (Ctrl+H). The
     // tool bar's "search" and "change" buttons share find() and replace().
@@ -105,6 +111,8 @@ private:
     // Runs a command that reads only the selection of the active document.
     void onSelection(const std::function<TextEdit(QStringView selected, Selection selection)>& command);
     void openDialog(SearchTab tab);
+    // The pop-up's editing items are enabled only where they can act.
+    void enablePopupItems();
 
     QWidget* frame_;
     std::function<QPlainTextEdit*()> activeText_;
@@ -118,6 +126,9 @@ private:
     QMenu* searchMenu_ = nullptr;
 
     QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QPointer<QPlainTextEdit> followed_;
+    QList<QAction*> popupItems_;
     QAction* cut_ = nullptr;
     QAction* copy_ = nullptr;
     QAction* paste_ = nullptr;

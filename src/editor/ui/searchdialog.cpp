@@ -8,6 +8,8 @@
 #include "core/ui/window.h"
 #include "editor/ui/editcommands.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,9 +119,84 @@ void SearchDialog::buildControls()
     connect(cmdsearchchangeall, &QPushButton::clicked, this, &SearchDialog::replaceAll);
     connect(cmdexit, &QPushButton::clicked, this, &SearchDialog::cancel);
 
-    setTabOrder(starget, ctarget);
+    // The comparison's options, right of the tabs; the match count at the
+    // end of the message line.
+    matchcase = new QCheckBox(QStringLiteral("Match case"), this);
+    matchcase->setObjectName(QStringLiteral("matchcase"));
+    matchcase->setChecked(state_.options.matchCase);
+    wholewords = new QCheckBox(QStringLiteral("Whole words"), this);
+    wholewords->setObjectName(QStringLiteral("wholewords"));
+    wholewords->setChecked(state_.options.wholeWords);
+    int right = width() - core::twips(120);
+    for (QCheckBox* box : {wholewords, matchcase}) {
+        box->adjustSize();
+        box->move(right - box->width(), ts->geometry().center().y() - box->height() / 2);
+        right -= box->width() + 4;
+    }
+    matchcount = new QLabel(this);
+    matchcount->setObjectName(QStringLiteral("matchcount"));
+    matchcount->setAccessibleName(QStringLiteral("匹配数"));
+    matchcount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    core::place(matchcount, 3000, 1530, 1410, 300);
+    labelv->resize(core::twips(2700), labelv->height());
+    for (QCheckBox* box : {matchcase, wholewords})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            state_.options = options();
+            matchcount->clear();
+            highlightMatches();
+        });
+    connect(starget, &QLineEdit::textChanged, this, [this] {
+        matchcount->clear();
+        highlightMatches();
+    });
+
+    core::setTabOrder({starget, ctarget, matchcase, wholewords, cmdsearchchange, cmdsearchnext,
+                       cmdsearchchangeall, cmdexit});
     setFocusProxy(starget);
     ts_Click(SearchTab::Find);
+}
+
+SearchOptions SearchDialog::options() const
+{
+    return SearchOptions{matchcase->isChecked(), wholewords->isChecked()};
+}
+
+QString SearchDialog::matchCount() const
+{
+    return matchcount->text();
+}
+
+void SearchDialog::highlightMatches(bool clear)
+{
+    QPlainTextEdit* txt = clear ? nullptr : activeText_();
+    if (highlighted_ && highlighted_ != txt)
+        highlighted_->setExtraSelections({});
+    highlighted_ = txt;
+    if (!txt)
+        return;
+    // A bounded number of marks keeps a search in a long document quick.
+    constexpr qsizetype mostMarks = 5000;
+    const QString target = starget->text();
+    const QList<qsizetype> starts = everyOccurrence(documentText(txt), target, options(), mostMarks);
+    QColor mark = txt->palette().color(QPalette::Highlight);
+    mark.setAlpha(70);
+    QList<QTextEdit::ExtraSelection> marks;
+    marks.reserve(starts.size());
+    for (const qsizetype start : starts) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(txt->document());
+        selection.cursor.setPosition(int(start));
+        selection.cursor.setPosition(int(start + target.size()), QTextCursor::KeepAnchor);
+        selection.format.setBackground(mark);
+        marks << selection;
+    }
+    txt->setExtraSelections(marks);
+}
+
+void SearchDialog::closeEvent(QCloseEvent* event)
+{
+    highlightMatches(true);
+    QWidget::closeEvent(event);
 }
 
 void SearchDialog::ts_Click(SearchTab tab)
@@ -144,7 +221,12 @@ void SearchDialog::findNext()
     labelv->clear();
     QPlainTextEdit* txt = activeText_();
     const QString text = txt ? documentText(txt) : QString();
-    present(state_.findNext(text, starget->text()), txt);
+    state_.options = options();
+    const SearchOutcome outcome = state_.findNext(text, starget->text());
+    matchcount->setText(outcome.edit ? matchCountText(text, starget->text(), options(), state_.lastfound - 1)
+                                     : QString());
+    present(outcome, txt);
+    highlightMatches();
 }
 
 void SearchDialog::replace()
@@ -152,7 +234,10 @@ void SearchDialog::replace()
     labelv->clear();
     QPlainTextEdit* txt = activeText_();
     const QString text = txt ? documentText(txt) : QString();
+    state_.options = options();
+    matchcount->clear();
     present(state_.replace(text, starget->text(), ctarget->text()), txt);
+    highlightMatches();
 }
 
 void SearchDialog::replaceAll()
@@ -160,10 +245,13 @@ void SearchDialog::replaceAll()
     labelv->clear();
     QPlainTextEdit* txt = activeText_();
     const QString text = txt ? documentText(txt) : QString();
+    state_.options = options();
+    matchcount->clear();
     const SearchOutcome outcome = state_.replaceAll(text, starget->text(), ctarget->text());
     if (outcome.replacesEvery && txt)
-        replaceEveryIn(txt, text, starget->text(), ctarget->text());
+        replaceEveryIn(txt, text, starget->text(), ctarget->text(), options());
     present(outcome, txt);
+    highlightMatches();
 }
 
 void SearchDialog::cancel()
@@ -171,7 +259,9 @@ void SearchDialog::cancel()
     labelv->clear();
     starget->clear();
     ctarget->clear();
+    matchcount->clear();
     state_.cancel();
+    highlightMatches(true);
     if (QPlainTextEdit* txt = activeText_()) {
         QTextCursor cursor = txt->textCursor();
         cursor.setPosition(cursor.selectionStart());

@@ -4,12 +4,14 @@
 // frame's active document at the moment it runs.
 #include "editor/logic/search.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+#include <QPlainTextEdit>
 class QPushButton;
 class QTabBar;
 
@@ -33,8 +35,16 @@ public:
     void replaceAll();
     void cancel();
 
+    // The comparison the two option boxes choose.
+    SearchOptions options() const;
+    // "3 of 12" after a Find next that found a match; empty otherwise.
+    QString matchCount() const;
+    // The document whose matches are highlighted, with how many are.
+    QPlainTextEdit* highlightedText() const { return highlighted_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -42,6 +52,9 @@ private:
     // and moves the focus where it says.
     void present(const SearchOutcome& outcome, QPlainTextEdit* txt);
     void focusDialog();
+    // Marks every match of the search text in the active document (and no
+    // longer in the one marked before); clears the marks with `clear`.
+    void highlightMatches(bool clear = false);
 
     std::function<QPlainTextEdit*()> activeText_;
     SearchState& state_;
@@ -56,6 +69,10 @@ private:
     QPushButton* cmdsearchchangeall = nullptr;
     QPushButton* cmdexit = nullptr;
     QLabel* labelv = nullptr;
+    QCheckBox* matchcase = nullptr;
+    QCheckBox* wholewords = nullptr;
+    QLabel* matchcount = nullptr;
+    QPointer<QPlainTextEdit> highlighted_;
 };
 
 } // namespace editor

@@ -8,6 +8,7 @@
 #include "core/ui/filedialog.h"
 #include "core/ui/window.h"
 #include "editor/logic/arrangement.h"
+#include "editor/ui/documenttextbox.h"
 #include "editor/ui/editcommands.h"
 #include "editor/ui/formatdialog.h"
 #include "editor/ui/textdocument.h"
@@ -58,7 +59,9 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
     statusBar()->addPermanentWidget(modifiedMark_);
     connect(area_, &QMdiArea::subWindowActivated, this, &TextBoardFrame::showModifiedMark);
 
+    createStatusFields();
     createActions();
+    createViewMenu();
     createMenus();
     createToolBar();
     createFilePopup();
@@ -134,7 +137,9 @@ void TextBoardFrame::createMenus()
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->setObjectName(QStringLiteral("file"));
-    file->addActions({newAction, openAction, closeAction, closeallAction});
+    file->addActions({newAction, openAction});
+    createReopenMenu(file);
+    file->addActions({closeAction, closeallAction});
     separator(file, "line_File_1");
     file->addActions({saveAction, saveasAction});
     separator(file, "line_File_2");
@@ -151,6 +156,10 @@ void TextBoardFrame::createMenus()
     separator(edit, "line_Edit_readonly");
     edit->addAction(readonlyAction);
     menuBar()->addMenu(editCommands_->searchMenu());
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    view->setObjectName(QStringLiteral("view"));
+    view->addActions({linenumbersAction, wordwrapAction});
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("设置(&T)"));
     settings->setObjectName(QStringLiteral("settings"));
@@ -198,6 +207,7 @@ void TextBoardFrame::createToolBar()
         {"search", QStringLiteral("查找"), editKey("search")},
         {"change", QStringLiteral("替换"), editKey("change")},
         {"undo", QStringLiteral("撤销"), editKey("undo")},
+        {"redo", QStringLiteral("重做"), editKey("redo")},
     };
     for (const Key& key : keys) {
         auto* button = new QToolButton(Toolbar1);
@@ -209,6 +219,11 @@ void TextBoardFrame::createToolBar()
         button->setFocusPolicy(Qt::TabFocus);
         core::pressOnEnter(button);
         connect(button, &QToolButton::clicked, this, key.command);
+        // A key whose command cannot act now is disabled with it.
+        if (QAction* action = editAction(key.key)) {
+            button->setEnabled(action->isEnabled());
+            connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+        }
         Toolbar1->addWidget(button);
     }
     core::makeArrowGroup(Toolbar1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
@@ -219,7 +234,7 @@ QAction* TextBoardFrame::editAction(const char* key) const
     const std::pair<const char*, QAction* (EditCommands::*)() const> commands[] = {
         {"cut", &EditCommands::cut},        {"copy", &EditCommands::copy}, {"paste", &EditCommands::paste},
         {"delete", &EditCommands::remove},  {"undo", &EditCommands::undo}, {"search", &EditCommands::find},
-        {"change", &EditCommands::replace},
+        {"change", &EditCommands::replace}, {"redo", &EditCommands::redo},
     };
     for (const auto& [name, command] : commands)
         if (qstrcmp(name, key) == 0)
@@ -230,6 +245,11 @@ QAction* TextBoardFrame::editAction(const char* key) const
 void TextBoardFrame::attachDocument(TextDocument* document)
 {
     editCommands_->attach(document->text());
+    document->textBox()->setLineNumbersShown(linenumbersAction->isChecked());
+    if (wordwrapAction->isChecked())
+        document->text()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(document, &TextDocument::reopenRequested, this,
+            [this, document](const QString& name) { reopenDocument(document, name); });
     // Files dropped on the text open as documents; dropped text goes into it.
     document->text()->viewport()->installEventFilter(this);
     document->setCloseGuard([this](TextDocument* closing) { return allowClose(closing); });

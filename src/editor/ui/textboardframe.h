@@ -5,6 +5,7 @@
 #include "core/ui/workinprogress.h"
 #include "editor/logic/session.h"
 
+#include <QByteArrayView>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
@@ -23,6 +24,7 @@ class QMenu;
 class QPaintDevice;
 class QPlainTextEdit;
 class QPrinter;
+class QTimer;
 class QToolBar;
 
 namespace core {
@@ -35,6 +37,7 @@ class DialogOpenings;
 
 namespace editor {
 
+struct DecodedText;
 class EditCommands;
 class FormatDialog;
 class TextDocument;
@@ -57,6 +60,15 @@ public:
     // Opens the file `name` in a new document exactly as Open does after the
     // dialog (the command line, a drop on the frame).
     TextDocument* openFile(const QString& name);
+    // "Reopen with encoding": reads the document's file again in the
+    // catalogue encoding `name` and saves it in that encoding from then on.
+    // A modified document asks first (Save, Don't save, Cancel); a file that
+    // does not read exactly in the encoding is left as it was, with a note.
+    // False when the document was not reopened.
+    bool reopenDocument(TextDocument* document, const QString& name);
+    // View ▸ line numbers and word wrap, for every document.
+    void setLineNumbers(bool shown);
+    void setWordWrap(bool wrapped);
     // Save: writes the active document to the file in its caption; a document
     // without a file (or whose file could not be read) asks for a name first
     // and then carries it as its caption.
@@ -146,6 +158,22 @@ private:
     void createMenus();
     void createToolBar();
     void createFilePopup();
+    void createReopenMenu(QMenu* file);
+    void createViewMenu();
+    void createStatusFields();
+    // Shows the offer to reopen `document` in the encoding its bytes are
+    // likely in, where the usual reading looks wrong.
+    void offerEncoding(TextDocument* document, QByteArrayView bytes, const DecodedText& usual);
+    // Before a save: a document whose encoding cannot hold a character asks
+    // to save in UTF-8 instead; false when the user cancels.
+    bool settleEncoding(TextDocument* document);
+    // The status bar's fields follow the active document.
+    void followActiveDocument();
+    void showEncoding();
+    void showPosition();
+    void showCounts();
+    // An already open document of the file `path`, if any.
+    TextDocument* documentOfFile(const QString& path) const;
     // The editing commands' action behind a tool bar key ("cut", "copy",
     // "paste", "delete", "undo", "search", "change").
     QAction* editAction(const char* key) const;
@@ -182,6 +210,14 @@ private:
     QToolBar* Toolbar1 = nullptr;
     QLabel* noteLabel_ = nullptr;
     QLabel* modifiedMark_ = nullptr;
+    QLabel* encodingStatus_ = nullptr;
+    QLabel* lineColumn_ = nullptr;
+    QLabel* wordCount_ = nullptr;
+    QTimer* countTimer_ = nullptr;
+    QPointer<TextDocument> followed_;
+    QMenu* reopenwith = nullptr;
+    QAction* linenumbersAction = nullptr;
+    QAction* wordwrapAction = nullptr;
     core::RecoveryStore* recovery_ = nullptr;
     // Documents the user chose not to save, on their way to closing.
     QSet<TextDocument*> released_;

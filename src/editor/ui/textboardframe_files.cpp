@@ -2,6 +2,7 @@
 #include "core/logic/programfolder.h"
 #include "core/logic/savefile.h"
 #include "core/ui/filedialog.h"
+#include "editor/logic/arrangement.h"
 #include "editor/logic/textfile.h"
 #include "editor/ui/quickprint.h"
 #include "editor/ui/textboardframe.h"
@@ -63,6 +64,7 @@ void TextBoardFrame::prepareFileDialog(const QString& filter)
 {
     cdl->InitDir = core::programFolder();
     cdl->Filter = filter;
+    cdl->StartFolder.clear();
 }
 
 TextDocument* TextBoardFrame::addDocument(const QString& caption)
@@ -83,6 +85,10 @@ void TextBoardFrame::showDocument(TextDocument* document)
 {
     QMdiSubWindow* window = windowOf(document);
     window->show();
+    // Wholly inside the area, where the area's placement would let it run over.
+    const QRect inside = fitInside(window->geometry(), area_->viewport()->rect());
+    if (inside != window->geometry())
+        window->setGeometry(inside);
     area_->setActiveSubWindow(window);
     document->text()->setFocus();
 }
@@ -113,14 +119,40 @@ void TextBoardFrame::openDocument()
     openFile(cdl->FileName);
 }
 
+TextDocument* TextBoardFrame::documentOfFile(const QString& path) const
+{
+    const QFileInfo wanted(path);
+    const QString canonical = wanted.canonicalFilePath();
+    for (TextDocument* document : documents()) {
+        if (document->path().isEmpty() || !document->holdsFile())
+            continue;
+        const QFileInfo held(document->path());
+        if (held.absoluteFilePath() == wanted.absoluteFilePath() ||
+            (!canonical.isEmpty() && held.canonicalFilePath() == canonical))
+            return document;
+    }
+    return nullptr;
+}
+
 TextDocument* TextBoardFrame::openFile(const QString& name)
 {
     const QString path = QFileInfo(name).absoluteFilePath();
+    // A file already open is not opened twice: its document comes to the
+    // front, so two documents never hold diverging edits of one file.
+    if (TextDocument* open = documentOfFile(path)) {
+        if (QMdiSubWindow* window = windowOf(open))
+            if (window->isMinimized())
+                window->showNormal();
+        showDocument(open);
+        showNote(QStringLiteral("%1 已经打开").arg(path));
+        return open;
+    }
     ReadFile read = readFile(path);
     TextDocument* document = addDocument(path);
     document->setPath(path);
     if (read.bytes) {
         DecodedText decoded = decodeText(*read.bytes);
+        offerEncoding(document, *read.bytes, decoded);
         read.bytes.reset();
         document->setFileText(std::move(decoded));
         showNote(QString());
@@ -138,6 +170,9 @@ std::optional<QString> TextBoardFrame::askSaveName(TextDocument* document)
 {
     prepareFileDialog(saveFilter);
     cdl->FileName = document->path().isEmpty() ? document->windowTitle() : document->path();
+    // A document with a file is saved next to it unless the user goes elsewhere.
+    if (!document->path().isEmpty())
+        cdl->StartFolder = QFileInfo(document->path()).absolutePath();
     if (!cdl->ShowSave())
         return std::nullopt;
     return QFileInfo(cdl->FileName).absoluteFilePath();
@@ -182,6 +217,8 @@ void TextBoardFrame::saveDocumentAs()
 
 bool TextBoardFrame::writeDocument(TextDocument* document, const QString& path)
 {
+    if (!settleEncoding(document))
+        return false;
     const core::SaveResult saved = core::saveFile(path, document->savedBytes());
     showNote(saved ? QString() : QStringLiteral("未能保存：%1（%2）").arg(path, saved.failure));
     return bool(saved);

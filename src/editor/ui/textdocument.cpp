@@ -5,9 +5,16 @@
 #include "core/ui/contextmenu.h"
 #include "core/ui/fonts.h"
 #include "core/ui/pasteguard.h"
+#include "editor/logic/encodings.h"
+#include "editor/ui/documenttextbox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -20,7 +27,7 @@ TextDocument::TextDocument(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmchildtxt"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    txt = new core::PlainTextBox(this);
+    txt = new DocumentTextBox(this);
     txt->setObjectName(QStringLiteral("txt"));
     // Screen readers know the text box by its document's caption.
     connect(this, &QWidget::windowTitleChanged, txt, &QWidget::setAccessibleName);
@@ -31,20 +38,109 @@ TextDocument::TextDocument(QWidget* parent) : QWidget(parent)
     // The right button belongs to the editor's own pop-up menu.
     core::suppressContextMenu(txt);
     core::suppressContextMenu(txt->viewport());
-    txt->setGeometry(rect());
     setFocusProxy(txt);
+
+    // The offer to reopen the file in another encoding, above the text.
+    encodinghint = new QFrame(this);
+    encodinghint->setObjectName(QStringLiteral("encodinghint"));
+    encodinghint->setFrameShape(QFrame::StyledPanel);
+    encodinghint->setAutoFillBackground(true);
+    encodinghint->setBackgroundRole(QPalette::ToolTipBase);
+    encodinghint->setForegroundRole(QPalette::ToolTipText);
+    hintText_ = new QLabel(encodinghint);
+    hintText_->setObjectName(QStringLiteral("encodinghint_text"));
+    encodinghint_reopen = new QPushButton(encodinghint);
+    encodinghint_reopen->setObjectName(QStringLiteral("encodinghint_reopen"));
+    encodinghint_close = new QPushButton(QStringLiteral("×"), encodinghint);
+    encodinghint_close->setObjectName(QStringLiteral("encodinghint_close"));
+    encodinghint_close->setAccessibleName(QStringLiteral("关闭提示"));
+    encodinghint_close->setToolTip(QStringLiteral("关闭提示"));
+    encodinghint_close->setFlat(true);
+    auto* row = new QHBoxLayout(encodinghint);
+    row->setContentsMargins(6, 2, 2, 2);
+    row->addWidget(hintText_, 1);
+    row->addWidget(encodinghint_reopen);
+    row->addWidget(encodinghint_close);
+    encodinghint->setAccessibleName(QStringLiteral("编码提示"));
+    encodinghint->hide();
+    connect(encodinghint_reopen, &QPushButton::clicked, this, [this] {
+        const QString name = offered_;
+        hideEncodingOffer();
+        Q_EMIT reopenRequested(name);
+    });
+    connect(encodinghint_close, &QPushButton::clicked, this, &TextDocument::hideEncodingOffer);
+    placeChildren();
+}
+
+QPlainTextEdit* TextDocument::text() const
+{
+    return txt;
+}
+
+void TextDocument::placeChildren()
+{
+    // The text box fills the document window's inside, below the offer while it shows.
+    int top = 0;
+    if (!encodinghint->isHidden()) {
+        const int height = encodinghint->sizeHint().height();
+        encodinghint->setGeometry(0, 0, width(), height);
+        top = height;
+    }
+    txt->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 
 void TextDocument::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The text box fills the document window's inside.
-    txt->setGeometry(rect());
+    placeChildren();
+}
+
+void TextDocument::offerEncoding(const QString& name)
+{
+    offered_ = name;
+    hintText_->setText(QStringLiteral("此文件可能不是按 %1 读取的编码写的，文字可能显示不对。")
+                           .arg(encodingName(encoding_)));
+    encodinghint_reopen->setText(QStringLiteral("Reopen as %1").arg(name));
+    encodinghint_reopen->setAccessibleName(encodinghint_reopen->text());
+    encodinghint->setAccessibleDescription(hintText_->text());
+    encodinghint->show();
+    placeChildren();
+}
+
+void TextDocument::hideEncodingOffer()
+{
+    const bool hadFocus = encodinghint->isAncestorOf(QApplication::focusWidget());
+    offered_.clear();
+    encodinghint->hide();
+    placeChildren();
+    if (hadFocus)
+        txt->setFocus();
+}
+
+QString TextDocument::offeredEncoding() const
+{
+    return offered_;
+}
+
+void TextDocument::setEncoding(const TextEncoding& encoding)
+{
+    encoding_ = encoding;
+    Q_EMIT encodingChanged();
+}
+
+std::optional<qsizetype> TextDocument::firstUnwritable() const
+{
+    if (encoding_.kind() != TextEncoding::Named)
+        return std::nullopt;
+    QString text = txt->document()->toRawText();
+    text.replace(QChar(lineSeparator), QLatin1Char('\n'));
+    return editor::firstUnwritable(text, encoding_);
 }
 
 void TextDocument::setFileText(DecodedText decoded)
 {
     encoding_ = decoded.encoding;
+    Q_EMIT encodingChanged();
     const std::vector<LineBreak> breaks = lineBreaks(decoded.text);
     lineBreak_ = sameLineBreak(breaks);
     txt->setPlainText(decoded.text);

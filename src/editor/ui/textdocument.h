@@ -11,16 +11,22 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
+class QFrame;
 
 namespace editor {
+
+class DocumentTextBox;
 
 class TextDocument : public QWidget {
     Q_OBJECT
 public:
     explicit TextDocument(QWidget* parent = nullptr);
 
-    QPlainTextEdit* text() const { return txt; }
+    QPlainTextEdit* text() const;
+    DocumentTextBox* textBox() const { return txt; }
 
     // The document's file; empty for an untitled document.
     QString path() const { return path_; }
@@ -31,6 +37,19 @@ public:
     void setHoldsFile(bool holds) { holdsFile_ = holds; }
 
     TextEncoding encoding() const { return encoding_; }
+    // Saves from now on in `encoding` (the text stays as it is).
+    void setEncoding(const TextEncoding& encoding);
+    // The position of the first character the document's encoding cannot
+    // write, or nothing.
+    std::optional<qsizetype> firstUnwritable() const;
+
+    // The bar above the text offering to reopen the file in `name`
+    // (`encodinghint`, its button `encodinghint_reopen` and its close button
+    // `encodinghint_close`); hidden again by either button or a reopen.
+    void offerEncoding(const QString& name);
+    void hideEncodingOffer();
+    // The encoding the bar offers while it shows; empty when it is hidden.
+    QString offeredEncoding() const;
 
     // Puts a file's text into the text box with the caret at the start; the
     // encoding and each line's break are kept for the save.
@@ -59,12 +78,24 @@ public:
     // Asked when the document is about to close; false keeps it open.
     void setCloseGuard(std::function<bool(TextDocument*)> guard) { closeGuard_ = std::move(guard); }
 
+Q_SIGNALS:
+    // The user accepted the bar's offer.
+    void reopenRequested(const QString& name);
+    void encodingChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPlainTextEdit* txt = nullptr;
+    void placeChildren();
+
+    DocumentTextBox* txt = nullptr;
+    QFrame* encodinghint = nullptr;
+    QLabel* hintText_ = nullptr;
+    QPushButton* encodinghint_reopen = nullptr;
+    QPushButton* encodinghint_close = nullptr;
+    QString offered_;
     QString path_;
     bool holdsFile_ = true;
     TextEncoding encoding_ = TextEncoding::Utf8;

@@ -248,7 +248,8 @@ void AskSaveTest::cancelOnTheSecondOfSeveralClosesNothing()
     TextDocument* first = editedFile("1.txt", "one");
     TextDocument* second = editedFile("2.txt", "two");
     TextDocument* third = editedFile("3.txt", "three");
-    TextDocument* clean = openFile(file("1.txt"));
+    QVERIFY(writeBytes(file("4.txt"), "four"));
+    TextDocument* clean = openFile(file("4.txt"));
     QVERIFY(first && second && third && clean);
 
     // Save the first, Cancel on the second: nothing closes, the third is not asked about.

@@ -169,6 +169,7 @@ void EditingTest::editMenuItemsInOrder()
     walk(menu, {});
     const QStringList expected = {
         "undo 撤销(&U) Ctrl+Z",
+        "redo 重做(&R) Ctrl+Y",
         "-",
         "cut 剪切(&T) Ctrl+X",
         "copy 复制(&C) Ctrl+C",
@@ -219,7 +220,7 @@ void EditingTest::popupAndSearchMenuItems()
              (QStringList{"popumenu_edit_do(0) 剪切(&T)", "popumenu_edit_do(1) 复制(&C)",
                           "popumenu_edit_do(2) 粘贴(&P)", "popumenu_edit_do(3) 删除(&D)",
                           "popumenu_edit_do(4) 全选(&A)", "-", "popumenu_edit_do_2(0) 转成大写",
-                          "popumenu_edit_do_2(1) 转成小写"}));
+                          "popumenu_edit_do_2(1) 转成小写", "-", "redo 重做(&R) Ctrl+Y"}));
     QMenu* search = frame_->commands->searchMenu();
     QCOMPARE(search->title(), QStringLiteral("搜索(&S)"));
     QCOMPARE(captions(search),

@@ -210,18 +210,17 @@ void EditorFaultsTest::failedSaveLeavesTheOtherDocuments()
         QSKIP(qPrintable(site.problem()));
     QVERIFY2(site.problem().isEmpty(), qPrintable(site.problem()));
 
-    // Two documents of the place's file side by side, and one elsewhere.
+    // A document of the place's file (opening it again only brings it to
+    // the front), and one elsewhere.
     const QString healthy = base.filePath(QStringLiteral("healthy.txt"));
     QVERIFY(writeBytes(healthy, "healthy"));
     TextDocument* first = openFile(site.target());
-    TextDocument* second = openFile(site.target());
     TextDocument* other = openFile(healthy);
-    QVERIFY(first && second && other);
+    QCOMPARE(frame_->openFile(site.target()), first);
+    QVERIFY(first && other);
     QTest::keyClicks(first->text(), QStringLiteral("first "));
-    QTest::keyClicks(second->text(), QStringLiteral("second "));
     QTest::keyClicks(other->text(), QStringLiteral("other "));
     const DocumentState firstBefore = state(first);
-    const DocumentState secondBefore = state(second);
 
     activate(first);
     run("save");
@@ -231,17 +230,13 @@ void EditorFaultsTest::failedSaveLeavesTheOtherDocuments()
     QCOMPARE(note(), QString());
     QCOMPARE(readBytes(healthy), QByteArray("other healthy"));
     QVERIFY(!other->text()->document()->isModified());
-    activate(second);
-    run("save");
-    QVERIFY2(note().startsWith(QStringLiteral("未能保存")), qPrintable(note()));
     activate(first);
     run("save");
     QVERIFY2(note().startsWith(QStringLiteral("未能保存")), qPrintable(note()));
 
     QVERIFY2(site.changes().isEmpty(), qPrintable(site.changes()));
-    QCOMPARE(frame_->documents().size(), 3);
+    QCOMPARE(frame_->documents().size(), 2);
     QCOMPARE(state(first), firstBefore);
-    QCOMPARE(state(second), secondBefore);
 }
 
 QTEST_MAIN(EditorFaultsTest)

@@ -232,7 +232,9 @@ void FrameTest::frameStartsMaximisedAndEmptyWithItsToolBar()
     QStringList menus;
     for (QAction* top : frame_->menuBar()->actions())
         menus << top->text();
-    QCOMPARE(menus, (QStringList{"文件(&F)", "编辑(&E)", "搜索(&S)", "设置(&T)", "窗口(&W)", "帮助(&H)"}));
+    // The menus of the frame in their order, and the view menu after the search menu.
+    QCOMPARE(menus, (QStringList{"文件(&F)", "编辑(&E)", "搜索(&S)", "查看(&V)", "设置(&T)", "窗口(&W)",
+                                 "帮助(&H)"}));
     // The read-only switch ends the edit menu and starts cleared.
     QMenu* edit = frame_->menuBar()->actions().at(1)->menu();
     QCOMPARE(edit->actions().constLast(), action("readonly"));
@@ -250,9 +252,9 @@ void FrameTest::frameStartsMaximisedAndEmptyWithItsToolBar()
         labels << button->text();
     }
     QCOMPARE(keys, (QStringList{"new", "open", "save", "close", "closeall", "print", "cut", "copy", "paste",
-                                "delete", "search", "change", "undo"}));
+                                "delete", "search", "change", "undo", "redo"}));
     QCOMPARE(labels, (QStringList{"新建", "打开", "保存", "关闭", "关闭全部", "快速打印", "剪切", "复制",
-                                  "粘贴", "删除", "查找", "替换", "撤销"}));
+                                  "粘贴", "删除", "查找", "替换", "撤销", "重做"}));
 }
 
 void FrameTest::untitledNumbersGoOnAcrossCloseAllAndANewFrame()
@@ -337,9 +339,13 @@ void FrameTest::openShowsTheFileAndACancelEndsTheCommand()
     QCOMPARE(filters_, QStringList{"文本文档(*.txt)|*.txt"});
     QCOMPARE(asked_, QList{core::FileDialog::Mode::Open});
 
-    // The same file again: a second, independent window.
-    TextDocument* again = openFile(path);
-    QVERIFY(again && again != document);
+    // The same file again: its document comes to the front, so no two
+    // documents hold diverging edits of one file.
+    frame_->newtextdocument();
+    answer(path);
+    run("open");
+    QCOMPARE(frame_->activeDocument(), document);
+    QCOMPARE(frame_->documents().size(), 2);
 
     answer(QString());
     run("open");
@@ -390,14 +396,16 @@ void FrameTest::editedLinesKeepTheirBreaks()
     QCOMPARE(readBytes(path), QByteArray("one\ntwo\r\nthree\r\nfour"));
 
     // A file with LF lines writes LF for new lines too.
-    QVERIFY(writeBytes(path, "one\ntwo"));
-    document = openFile(path);
+    const QString lf = file("lf.txt");
+    QVERIFY(writeBytes(lf, "one\ntwo"));
+    document = openFile(lf);
+    QVERIFY(document);
     txt = document->text();
     txt->moveCursor(QTextCursor::End);
     QTest::keyClick(txt, Qt::Key_Return);
     QTest::keyClicks(txt, QStringLiteral("3"));
     run("save");
-    QCOMPARE(readBytes(path), QByteArray("one\ntwo\n3"));
+    QCOMPARE(readBytes(lf), QByteArray("one\ntwo\n3"));
 }
 
 void FrameTest::saveOnUntitledAsksThenCarriesTheName()
@@ -442,7 +450,8 @@ void FrameTest::savingAnOpenedFileUneditedKeepsItsBytes()
                  (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                   QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
              permissions);
-    QVERIFY(openFile(path));
+    // Opened again, the file's document comes to the front and saves the same.
+    QCOMPARE(frame_->openFile(path), frame_->activeDocument());
     run("save");
     QCOMPARE(readBytes(path), QByteArray("abc"));
 }
