@@ -1,5 +1,5 @@
 #pragma once
-// Answers the suite's question boxes (asksave, askrestore) in window tests:
+// Answers the suite's question boxes (asksave, askrestore, askencoding) in window tests:
 // queue the buttons to click, run the command that asks, then check what
 // was asked. Each box is answered by a real mouse click on its button as soon
 // as it shows, from inside its own event loop.
@@ -45,7 +45,8 @@ private:
         if (!box || box == answering_ || !box->isVisible())
             return;
         const QString name = box->objectName();
-        if (name != QLatin1String("asksave") && name != QLatin1String("askrestore"))
+        if (name != QLatin1String("asksave") && name != QLatin1String("askrestore") &&
+            name != QLatin1String("askencoding"))
             return;
         QString text;
         for (const QLabel* label : box->findChildren<QLabel*>())
@@ -55,7 +56,7 @@ private:
         answering_ = box;
         if (answers_.isEmpty()) {
             // Nobody expected a question: Cancel keeps the work, and the test sees it in asked().
-            const QString fallback = name + (name == QLatin1String("asksave") ? "_cancel" : "_no");
+            const QString fallback = name + (name == QLatin1String("askrestore") ? "_no" : "_cancel");
             if (auto* button = box->findChild<QPushButton*>(fallback))
                 QTest::mouseClick(button, Qt::LeftButton);
             return;

@@ -43,8 +43,10 @@ TextCounts countText(QStringView text)
     bool joinerPending = false; // a joiner right after a word character
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(text[i], text[++i]);
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
         if (!isLineBreak(c))
             ++counts.characters;
         if (isWordOnItsOwn(c)) {
