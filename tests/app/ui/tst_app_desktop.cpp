@@ -444,7 +444,8 @@ void DesktopTest::droppedFilesOpenInTheEditor()
     QPlainTextEdit* text = frame.activeText();
     QVERIFY(dropFiles(text->viewport(), {first}));
     QCOMPARE(text->toPlainText(), QStringLiteral("second"));
-    QCOMPARE(documentTexts(&frame).size(), 3);
+    // The file is open already: its document comes to the front.
+    QCOMPARE(documentTexts(&frame).size(), 2);
     QCOMPARE(frame.activeDocument()->windowTitle(), first);
 
     // Dragged text still goes into the document.
@@ -455,7 +456,7 @@ void DesktopTest::droppedFilesOpenInTheEditor()
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame.activeText()->viewport(), &drop);
     QVERIFY(frame.activeText()->toPlainText().contains(QStringLiteral("dropped words")));
-    QCOMPARE(documentTexts(&frame).size(), 3);
+    QCOMPARE(documentTexts(&frame).size(), 2);
 }
 
 void DesktopTest::droppedPictureOpensOnTheBoard()
