@@ -314,6 +314,22 @@ def run(process):
             20, "the window of " + launcher)
         census(opened[0], launcher)
 
+    # The editor's redo key, and the find dialog's options as check boxes
+    # (Match case checked by default).
+    editor = window(app, "Torvane 文本编辑器")
+    if find(editor, "重做", CLICKABLE) is None:
+        fail("the editor has no named redo key")
+    do_action(find(editor, "查找", CLICKABLE))
+    search = wait_until(lambda: window(app, "查找"), 10, "the find dialog")
+    census(search, "find dialog")
+    match_case = find(search, "Match case", (pyatspi.ROLE_CHECK_BOX,))
+    whole_words = find(search, "Whole words", (pyatspi.ROLE_CHECK_BOX,))
+    if match_case is None or whole_words is None:
+        fail("the find dialog's options are not named check boxes")
+    elif not states(match_case).contains(pyatspi.STATE_CHECKED):
+        fail("Match case is not reported checked")
+    do_action(find(search, "取消", CLICKABLE))
+
     # The drawing board's tools: toggle buttons, the pen chosen at the start,
     # another tool chosen by its action; undo and redo are named buttons.
     board = window(app, "Palette")

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void quickFindPresses_data();
     void quickFindPresses();
     void quickfoundIsSharedAcrossTexts();
+    void optionsAndCount_data();
+    void optionsAndCount();
 };
 
 void SearchTest::firstOccurrence_data()
@@ -326,6 +328,56 @@ void SearchTest::quickfoundIsSharedAcrossTexts()
     QCOMPARE(state.quickfound, 50001);
     QCOMPARE(state.quickFind(u"key key", u"key"), std::nullopt);
     QCOMPARE(state.quickfound, 50001);
+}
+
+void SearchTest::optionsAndCount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("wholeWords");
+    QTest::addColumn<qsizetype>("first"); // 1-based, 0 for none
+    QTest::addColumn<qsizetype>("total");
+    const auto row = [](const char* name, const char* text, const char* target, bool matchCase, bool wholeWords,
+                        qsizetype first, qsizetype total) {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(target) << matchCase << wholeWords
+                            << first << total;
+    };
+    row("usual: case and inside words", "Abc abc abcd", "abc", true, false, 5, 2);
+    row("ignoring case", "Abc abc abcd", "abc", false, false, 1, 3);
+    row("whole words", "abcd abc_x abc, xabc", "abc", true, true, 12, 1);
+    row("whole words ignoring case", "ABC abc Abcd", "abc", false, true, 1, 2);
+    row("overlapping matches are counted", "aaaa", "aa", true, false, 1, 3);
+    row("Chinese has no word edges inside", "三角形和三角", "三角", true, true, 0, 0);
+    row("Cyrillic case", "Площадь площадь", "площадь", false, false, 1, 2);
+    row("nothing", "abc", "x", true, false, 0, 0);
+}
+
+void SearchTest::optionsAndCount()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, target);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, wholeWords);
+    QFETCH(qsizetype, first);
+    QFETCH(qsizetype, total);
+    const editor::SearchOptions options{matchCase, wholeWords};
+    QCOMPARE(editor::firstOccurrence(text, target, 1, options), first);
+    qsizetype counted = -1;
+    const QList<qsizetype> starts = editor::everyOccurrence(text, target, options, 2, &counted);
+    QCOMPARE(counted, total);
+    QCOMPARE(starts.size(), std::min<qsizetype>(total, 2));
+    if (first > 0) {
+        QCOMPARE(starts.constFirst(), first - 1);
+        QCOMPARE(editor::matchCountText(text, target, options, first - 1), QStringLiteral("1 of %1").arg(total));
+    }
+    // Find next steps through them with the options.
+    editor::SearchState state;
+    state.options = options;
+    qsizetype found = 0;
+    while (state.findNext(text, target).edit)
+        ++found;
+    QCOMPARE(found, total);
 }
 
 QTEST_APPLESS_MAIN(SearchTest)
