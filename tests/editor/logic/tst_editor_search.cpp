@@ -338,8 +338,8 @@ void SearchTest::optionsAndCount_data()
     QTest::addColumn<bool>("wholeWords");
     QTest::addColumn<qsizetype>("first"); // 1-based, 0 for none
     QTest::addColumn<qsizetype>("total");
-    const auto row = [](const char* name, const char* text, const char* target, bool matchCase, bool wholeWords,
-                        qsizetype first, qsizetype total) {
+    const auto row = [](const char* name, const char* text, const char* target, bool matchCase,
+                        bool wholeWords, qsizetype first, qsizetype total) {
         QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(target) << matchCase << wholeWords
                             << first << total;
     };
@@ -369,7 +369,8 @@ void SearchTest::optionsAndCount()
     QCOMPARE(starts.size(), std::min<qsizetype>(total, 2));
     if (first > 0) {
         QCOMPARE(starts.constFirst(), first - 1);
-        QCOMPARE(editor::matchCountText(text, target, options, first - 1), QStringLiteral("1 of %1").arg(total));
+        QCOMPARE(editor::matchCountText(text, target, options, first - 1),
+                 QStringLiteral("1 of %1").arg(total));
     }
     // Find next steps through them with the options.
     editor::SearchState state;
