@@ -161,9 +161,9 @@ private:
     void createReopenMenu(QMenu* file);
     void createViewMenu();
     void createStatusFields();
-    // Shows the offer to reopen `document` in the encoding its bytes are
-    // likely in, where the usual reading looks wrong.
-    void offerEncoding(TextDocument* document, QByteArrayView bytes, const DecodedText& usual);
+    // The encoding to offer reopening a file in, where the usual reading
+    // of its bytes looks wrong.
+    static std::optional<QString> encodingToOffer(QByteArrayView bytes, const DecodedText& usual);
     // Before a save: a document whose encoding cannot hold a character asks
     // to save in UTF-8 instead; false when the user cancels.
     bool settleEncoding(TextDocument* document);

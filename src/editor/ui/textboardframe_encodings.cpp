@@ -40,7 +40,7 @@ void TextBoardFrame::createReopenMenu(QMenu* file)
     }
 }
 
-void TextBoardFrame::offerEncoding(TextDocument* document, QByteArrayView bytes, const DecodedText& usual)
+std::optional<QString> TextBoardFrame::encodingToOffer(QByteArrayView bytes, const DecodedText& usual)
 {
     // Plain valid UTF-8 is taken as it reads, without asking the detector
     // (so opening such a file never loads it); seven-bit encodings that
@@ -49,9 +49,8 @@ void TextBoardFrame::offerEncoding(TextDocument* document, QByteArrayView bytes,
         (usual.encoding.kind() == TextEncoding::Utf8 || usual.encoding.kind() == TextEncoding::Utf8WithBom) &&
         implausibleCharacters(usual.text) == 0 && !bytes.contains(QByteArrayView("~{"));
     if (plainUtf8 || bytes.isEmpty())
-        return;
-    if (const std::optional<QString> offer = offeredEncoding(bytes, usual, detectEncoding(bytes)))
-        document->offerEncoding(*offer);
+        return std::nullopt;
+    return offeredEncoding(bytes, usual, detectEncoding(bytes));
 }
 
 bool TextBoardFrame::reopenDocument(TextDocument* document, const QString& name)

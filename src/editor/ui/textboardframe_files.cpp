@@ -152,9 +152,11 @@ TextDocument* TextBoardFrame::openFile(const QString& name)
     document->setPath(path);
     if (read.bytes) {
         DecodedText decoded = decodeText(*read.bytes);
-        offerEncoding(document, *read.bytes, decoded);
+        const std::optional<QString> offer = encodingToOffer(*read.bytes, decoded);
         read.bytes.reset();
         document->setFileText(std::move(decoded));
+        if (offer)
+            document->offerEncoding(*offer);
         showNote(QString());
     } else {
         // The document is empty, and a save asks for a name rather than

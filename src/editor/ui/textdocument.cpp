@@ -98,8 +98,7 @@ void TextDocument::resizeEvent(QResizeEvent* event)
 void TextDocument::offerEncoding(const QString& name)
 {
     offered_ = name;
-    hintText_->setText(QStringLiteral("此文件可能不是按 %1 读取的编码写的，文字可能显示不对。")
-                           .arg(encodingName(encoding_)));
+    hintText_->setText(QStringLiteral("按 %1 读取，文字可能显示不对").arg(encodingName(encoding_)));
     encodinghint_reopen->setText(QStringLiteral("Reopen as %1").arg(name));
     encodinghint_reopen->setAccessibleName(encodinghint_reopen->text());
     encodinghint->setAccessibleDescription(hintText_->text());
