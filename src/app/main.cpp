@@ -105,12 +105,13 @@ ReadCommandLine readCommandLine(int argc, char** argv)
         return {CommandLine::Exit, {}};
     }
     if (parser.isSet(version)) {
-        std::printf("Torvane %s\n"
-                    "Copyright (C) 2026 The Torvane authors.\n"
-                    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                    "This is free software: you are free to change and redistribute it.\n"
-                    "There is NO WARRANTY, to the extent permitted by law.\n",
-                    TORVANE_VERSION);
+        std::printf(
+            "Torvane %s\n"
+            "Copyright (C) 2026 The Torvane authors.\n"
+            "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n",
+            TORVANE_VERSION);
         return {CommandLine::Exit, {}};
     }
 
