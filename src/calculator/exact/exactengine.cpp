@@ -325,6 +325,10 @@ private:
             const numeric exponent = ex_to<numeric>(b);
             if (a.is_zero() && exponent.is_negative())
                 throw Failed{Failure::divisionByZero, &node};
+            // 0^0 is 1, as in the numeric work (GiNaC throws there and
+            // leaks the power it was building).
+            if (exponent.is_zero())
+                return ex(1);
             const numeric p = exponent.numer();
             const numeric q = exponent.denom();
             if (!p.is_integer() || cln::integer_length(cln::the<cln::cl_I>(p.to_cl_N())) > 40)
@@ -700,8 +704,10 @@ QString decimalOf(const ex& value)
     const cln::cl_I upper = lower * 10;
     cln::cl_I scaled;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const cln::cl_RA factor = 14 - e >= 0 ? cln::cl_RA(cln::expt_pos(cln::cl_I(10), 14 - e))
-                                              : cln::cl_RA(1) / cln::expt_pos(cln::cl_I(10), e - 14);
+        // expt_pos wants an exponent above 0 (it squares without end at 0).
+        const cln::cl_RA factor = 14 - e > 0    ? cln::cl_RA(cln::expt_pos(cln::cl_I(10), 14 - e))
+                                  : 14 - e == 0 ? cln::cl_RA(1)
+                                                : cln::cl_RA(1) / cln::expt_pos(cln::cl_I(10), e - 14);
         scaled = cln::round1(magnitude * factor);
         if (scaled >= upper)
             ++e;

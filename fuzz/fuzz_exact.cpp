@@ -1,0 +1,104 @@
+// The school mode's exact answers over arbitrary text, the exact engine's
+// source linked in and called as the calculator calls the plugin:
+//   - it never crashes and gives a result, a failure or "beyond the bounds";
+//   - where both the numeric evaluation and the exact engine give a finite
+//     value, the exact decimal agrees with the number: within 1e-9 of the
+//     larger of the two, or, near 0, within 1e-9 of the largest value met on
+//     the way (a literal or any part of the expression), since the numbers
+//     cancel there; where the number is tiny against those values the
+//     rounding of the numeric work says nothing, and nothing is compared;
+//   - a failure names a place inside the text.
+#include "calculator/logic/exactplugin.h"
+#include "expression/logic/expression.h"
+#include "fuzzinput.h"
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" calculator::ExactOutcome torvane_exact_evaluate(const calculator::ExactRequest& request,
+                                                           calculator::ExactResult& result,
+                                                           calculator::ExactFailure& failure);
+
+// The arithmetic library keeps a few blocks of its own for the whole run.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libcln.so\n";
+}
+
+namespace {
+
+using namespace expression;
+
+const ReadOptions options{QString(), true, true};
+
+// The largest finite magnitude of any part of the tree, each part read back
+// from its own span of the text and evaluated.
+double largestPart(const Node& node, const QString& text, AngleUnit angle)
+{
+    double largest = 0;
+    if (node.kind == NodeKind::number)
+        largest = std::abs(node.value);
+    else if (node.kind == NodeKind::constant)
+        largest = 3.2;
+    const auto read = Expression::read(text.mid(node.position, node.length), options);
+    if (const auto* part = std::get_if<Expression>(&read)) {
+        const auto value = evaluate(*part, Context{angle, 0, 0});
+        if (const double* number = std::get_if<double>(&value); number && std::isfinite(*number))
+            largest = std::max(largest, std::abs(*number));
+    }
+    for (const Node& child : node.children)
+        largest = std::max(largest, largestPart(child, text, angle));
+    return largest;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    fuzz::Input input(data, size);
+    const AngleUnit angle = AngleUnit(input.below(3));
+    const QString text = QString::fromUtf8(input.rest());
+
+    const auto read = Expression::read(text, options);
+    const auto* expression = std::get_if<Expression>(&read);
+    if (!expression)
+        return 0;
+
+    calculator::ExactRequest request;
+    request.root = &expression->root();
+    request.angle = angle;
+    calculator::ExactResult result;
+    calculator::ExactFailure failure;
+    const auto outcome = torvane_exact_evaluate(request, result, failure);
+    FUZZ_CHECK(outcome == calculator::ExactOutcome::result || outcome == calculator::ExactOutcome::failure ||
+                   outcome == calculator::ExactOutcome::beyond,
+               text);
+    if (outcome == calculator::ExactOutcome::failure) {
+        FUZZ_CHECK(failure.position >= 0 && failure.length >= 0 &&
+                       failure.position + failure.length <= text.size(),
+                   text);
+        return 0;
+    }
+    if (outcome != calculator::ExactOutcome::result)
+        return 0;
+    FUZZ_CHECK(!result.exact.isEmpty() && !result.decimal.isEmpty(), text);
+
+    // Ans is 0 without a previous exact result, as in the calculator.
+    const auto numeric = evaluate(*expression, Context{angle, 0, 0});
+    const double* number = std::get_if<double>(&numeric);
+    bool parsed = false;
+    const double exact = result.decimal.toDouble(&parsed);
+    if (!number || !parsed || !std::isfinite(*number) || !std::isfinite(exact))
+        return 0;
+    const double detail = std::max(std::abs(*number), std::abs(exact));
+    const double largest = std::max(detail, largestPart(expression->root(), text, angle));
+    if (std::abs(*number) < 1e-6 * largest && std::abs(exact) < 1e-6 * largest)
+        return 0;
+    FUZZ_CHECK(std::abs(exact - *number) <= 1e-9 * std::max(detail, 1e-3 * largest),
+               QStringLiteral("%1 (angle %2): exact %3 = %4, numeric %5")
+                   .arg(text)
+                   .arg(int(angle))
+                   .arg(result.exact, result.decimal)
+                   .arg(*number, 0, 'g', 17));
+    return 0;
+}
