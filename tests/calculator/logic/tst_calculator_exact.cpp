@@ -74,6 +74,8 @@ void CalculatorExactTest::results_data()
     QTest::newRow("factorial") << "20!" << rad << "2432902008176640000 | 2.43290200817664e+18";
     QTest::newRow("big whole number")
         << "2^100" << rad << "1267650600228229401496703205376 | 1.26765060022823e+30";
+    QTest::newRow("fifteen digits") << "255*92^6" << rad << "154620525342720 | 154620525342720 | same";
+    QTest::newRow("0^0") << "0^0" << rad << "1 | 1 | same";
     QTest::newRow("beyond a double") << "200!/198!" << rad << "39800 | 39800 | same";
     QTest::newRow("decimal beyond a double") << "2^2000" << rad << "2^2000 is long";
     // roots
