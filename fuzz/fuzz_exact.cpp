@@ -3,10 +3,12 @@
 //   - it never crashes and gives a result, a failure or "beyond the bounds";
 //   - where both the numeric evaluation and the exact engine give a finite
 //     value, the exact decimal agrees with the number: within 1e-9 of the
-//     larger of the two, or, near 0, within 1e-9 of the largest value met on
+//     larger of the two, or, near 0, within 1e-12 of the largest value met on
 //     the way (a literal or any part of the expression), since the numbers
-//     cancel there; where the number is tiny against those values the
-//     rounding of the numeric work says nothing, and nothing is compared;
+//     cancel there; where the number is tiny against those values, or a part
+//     magnifies the rounding of the numeric work (cancelling sums, large
+//     exponents, the sine of a large angle, near a pole or the end of a
+//     domain), the numeric value says too little and nothing is compared;
 //   - a failure names a place inside the text.
 #include "calculator/logic/exactplugin.h"
 #include "expression/logic/expression.h"
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 extern "C" calculator::ExactOutcome torvane_exact_evaluate(const calculator::ExactRequest& request,
                                                            calculator::ExactResult& result,
@@ -31,23 +35,75 @@ using namespace expression;
 
 const ReadOptions options{QString(), true, true};
 
-// The largest finite magnitude of any part of the tree, each part read back
-// from its own span of the text and evaluated.
-double largestPart(const Node& node, const QString& text, AngleUnit angle)
+// The value of one part of the tree, read back from its own span of the text;
+// not-a-number where it fails.
+double partValue(const Node& node, const QString& text, AngleUnit angle)
 {
-    double largest = 0;
-    if (node.kind == NodeKind::number)
-        largest = std::abs(node.value);
-    else if (node.kind == NodeKind::constant)
-        largest = 3.2;
     const auto read = Expression::read(text.mid(node.position, node.length), options);
     if (const auto* part = std::get_if<Expression>(&read)) {
         const auto value = evaluate(*part, Context{angle, 0, 0});
         if (const double* number = std::get_if<double>(&value); number && std::isfinite(*number))
-            largest = std::max(largest, std::abs(*number));
+            return *number;
     }
-    for (const Node& child : node.children)
-        largest = std::max(largest, largestPart(child, text, angle));
+    return std::nan("");
+}
+
+// The largest finite magnitude of any part of the tree. Sets `unsteady` where
+// a part magnifies the rounding of the numeric work beyond what the
+// comparison allows: a sum that cancels its terms, a power with a large
+// exponent, the sine of a large angle, a tangent near its pole, an inverse
+// sine or cosine near ±1.
+double largestPart(const Node& node, const QString& text, AngleUnit angle, bool& unsteady)
+{
+    const double value = partValue(node, text, angle);
+    double largest = std::isnan(value) ? 0 : std::abs(value);
+    if (node.kind == NodeKind::number)
+        largest = std::max(largest, std::abs(node.value));
+    std::vector<double> children;
+    for (const Node& child : node.children) {
+        largest = std::max(largest, largestPart(child, text, angle, unsteady));
+        children.push_back(partValue(child, text, angle));
+    }
+    const double radians = angle == AngleUnit::degrees    ? std::numbers::pi / 180
+                           : angle == AngleUnit::gradians ? std::numbers::pi / 200
+                                                          : 1;
+    switch (node.kind) {
+    case NodeKind::add:
+    case NodeKind::subtract:
+        if (std::abs(value) < 1e-6 * std::max(std::abs(children[0]), std::abs(children[1])))
+            unsteady = true;
+        break;
+    case NodeKind::power:
+        if (std::abs(children[1]) > 1e5 || std::abs(children[1] * std::log(std::abs(children[0]))) > 1e5)
+            unsteady = true;
+        break;
+    case NodeKind::function: {
+        const double x = children.back();
+        switch (node.function) {
+        case Function::sin:
+        case Function::cos:
+        case Function::tan:
+            if (std::abs(x * radians) > 1e5 ||
+                (node.function == Function::tan && std::abs(std::cos(x * radians)) < 1e-3))
+                unsteady = true;
+            break;
+        case Function::asin:
+        case Function::acos:
+            if (std::abs(x) > 1 - 1e-6)
+                unsteady = true;
+            break;
+        case Function::exp:
+            if (std::abs(x) > 1e5)
+                unsteady = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
     return largest;
 }
 
@@ -91,7 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!number || !parsed || !std::isfinite(*number) || !std::isfinite(exact))
         return 0;
     const double detail = std::max(std::abs(*number), std::abs(exact));
-    const double largest = std::max(detail, largestPart(expression->root(), text, angle));
+    bool unsteady = false;
+    const double largest = std::max(detail, largestPart(expression->root(), text, angle, unsteady));
+    if (unsteady)
+        return 0;
     if (std::abs(*number) < 1e-6 * largest && std::abs(exact) < 1e-6 * largest)
         return 0;
     FUZZ_CHECK(std::abs(exact - *number) <= 1e-9 * std::max(detail, 1e-3 * largest),
