@@ -347,10 +347,21 @@ private:
         // e^x stays exact as exp(x); other powers with an exponent that is
         // not a rational are left to the decimal.
         if (a == GiNaC::exp(ex(1)))
-            return GiNaC::exp(b);
+            return boundedExp(b);
         if (a.is_zero() || a == 1)
             return a;
         throw Beyond{};
+    }
+
+    // exp(x), left to the decimal when x is so large that its decimal would
+    // take endless work (e^e^22).
+    static ex boundedExp(const ex& x)
+    {
+        GiNaC::Digits = 30;
+        const ex approximate = GiNaC::evalf(x);
+        if (is_a<numeric>(approximate) && GiNaC::abs(ex_to<numeric>(approximate)) > numeric(maxBits))
+            throw Beyond{};
+        return GiNaC::exp(x);
     }
 
     ex toRadians(const ex& angle) const
@@ -468,7 +479,7 @@ private:
                 return x.op(1);
             return GiNaC::log(x) / GiNaC::log(ex(10));
         case Function::exp:
-            return GiNaC::exp(x);
+            return boundedExp(x);
         case Function::logBase:
             break;
         }
