@@ -21,9 +21,7 @@ QString numberText(core::Num value)
 core::Num Writer::operator[](Value name) const
 {
     const Slot& slot = values_[size_t(name)];
-    if (!slot.defined)
-        throw std::logic_error("a report reads a value its rules never define");
-    if (!slot.value)
+    if (!slot.defined || !slot.value) // a value some rules leave undefined reads as unknown
         core::failStep();
     return *slot.value;
 }

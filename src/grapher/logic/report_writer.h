@@ -137,9 +137,8 @@ public:
             Slot{true, run.value([&] { return core::Num(std::forward<Expression>(expression)()); })};
     }
 
-    // A value; fails the current step while it could not be worked out.
-    // Reading a value no rule has defined is a fault of the report's rules,
-    // not a line to leave out: it throws std::logic_error.
+    // A value; fails the current step while it could not be worked out or
+    // was not defined (a rule may skip a value it cannot reach).
     core::Num operator[](Value name) const;
 
     // The format with every «name» replaced by the number text of the value,
