@@ -12,6 +12,10 @@ jobs=$(nproc)
 echo "== format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
+# Every caption has a finished translation in both interface catalogues.
+echo "== translations"
+./scripts/check-translations.sh
+
 run_suite() { # <build dir> <cmake options...>
   local dir=$1; shift
   echo "== $dir"

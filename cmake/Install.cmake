@@ -39,6 +39,8 @@ install(CODE "
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(DIRECTORY ${TORVANE_BIN_DIR}/Data DESTINATION ${torvane_program_dir})
+# The interface catalogues, beside the program too.
+install(DIRECTORY ${TORVANE_BIN_DIR}/translations DESTINATION ${torvane_program_dir})
 # The exact arithmetic plugin, loaded from the program's plugins folder on
 # first use (a folder of its own, so the package needs no ldconfig scripts).
 install(TARGETS torvane_exact LIBRARY DESTINATION ${torvane_program_dir}/plugins
@@ -124,5 +126,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-w
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libginac11")
 # The editor loads the charset detector when it first opens a file.
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libuchardet0")
+# Qt's own dialogs and buttons in the chosen interface language.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -25,6 +25,10 @@ function(torvane_tests dir)
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINK})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TORVANE_BIN_DIR})
     torvane_warnings(${name})
+    # Window tests may switch the interface language: its catalogues are built first.
+    if(TARGET torvane_translations)
+      add_dependencies(${name} torvane_translations)
+    endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${TORVANE_BIN_DIR})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state/${name}"

@@ -3,6 +3,8 @@
 #include "app/suite.h"
 #include "app/tooltable.h"
 #include "core/ui/pictures.h"
+#include "core/ui/translation.h"
+#include "options/logic/uilanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,6 +43,9 @@ enum class CommandLine { Start, Exit, Fail };
 struct ReadCommandLine {
     CommandLine outcome = CommandLine::Start;
     LaunchRequest request;
+    // The interface language the command line chose for this run; nothing:
+    // the kept choice.
+    std::optional<options::UiLanguage> language;
 };
 
 // Reads the command line before any window system is touched, so --help and
@@ -65,7 +70,11 @@ ReadCommandLine readCommandLine(int argc, char** argv)
     const QCommandLineOption tool(QStringLiteral("tool"),
                                   QStringLiteral("Open a tool: %1.").arg(app::toolNameList()),
                                   QStringLiteral("tool"));
-    parser.addOptions({help, version, tool});
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("Interface language of this run: %1.").arg(options::uiLanguageNames()),
+        QStringLiteral("language"));
+    parser.addOptions({help, version, tool, language});
     // A tool that takes files has an option of its own named after it.
     std::vector<std::pair<QCommandLineOption, const ToolRow*>> fileOptions;
     QStringList fileHelps;
@@ -96,13 +105,13 @@ ReadCommandLine readCommandLine(int argc, char** argv)
         parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("torvane"));
     const auto fail = [&usage](const QString& error) {
         std::fprintf(stderr, "torvane: %s\n\n%s", qPrintable(error), qPrintable(usage));
-        return ReadCommandLine{CommandLine::Fail, {}};
+        return ReadCommandLine{CommandLine::Fail, {}, {}};
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(help)) {
         std::fputs(qPrintable(usage), stdout);
-        return {CommandLine::Exit, {}};
+        return {CommandLine::Exit, {}, {}};
     }
     if (parser.isSet(version)) {
         std::printf(
@@ -112,7 +121,15 @@ ReadCommandLine readCommandLine(int argc, char** argv)
             "This is free software: you are free to change and redistribute it.\n"
             "There is NO WARRANTY, to the extent permitted by law.\n",
             TORVANE_VERSION);
-        return {CommandLine::Exit, {}};
+        return {CommandLine::Exit, {}, {}};
+    }
+
+    std::optional<options::UiLanguage> chosenLanguage;
+    if (parser.isSet(language)) {
+        chosenLanguage = options::parseUiLanguage(parser.value(language));
+        if (!chosenLanguage)
+            return fail(QStringLiteral("Unknown language '%1': %2.")
+                            .arg(parser.value(language), options::uiLanguageNames()));
     }
 
     LaunchRequest request;
@@ -160,7 +177,7 @@ ReadCommandLine readCommandLine(int argc, char** argv)
                 QStringLiteral("'%1' is not a picture: %2 opens a JPEG, PNG or BMP file.").arg(file, option));
         request.files << info.absoluteFilePath();
     }
-    return {CommandLine::Start, request};
+    return {CommandLine::Start, request, chosenLanguage};
 }
 
 } // namespace
@@ -185,6 +202,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Torvane"));
     // Lets the desktop match the windows with the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVANE_APP_ID));
+    // The language the command line names holds for this run only; without
+    // one, the choice kept by the options dialog.
+    core::setInterfaceLanguage(
+        options::uiLanguageCatalogue(commandLine.language.value_or(options::loadUiLanguage())));
     app::Suite suite;
     app::InstanceServer server;
     QObject::connect(&server, &app::InstanceServer::requested, &suite, &app::Suite::open);

@@ -103,6 +103,8 @@ void CommandTest::options_data()
     };
     QTest::newRow("unknown tool") << arguments({"--tool", "shell"}) << 2 << QStringList{}
                                   << error("Unknown tool 'shell': grapher, calculator, editor or board.");
+    QTest::newRow("unknown language") << arguments({"--lang", "fr"}) << 2 << QStringList{}
+                                      << error("Unknown language 'fr': as-designed, en, zh_CN.");
     QTest::newRow("tool without its name")
         << arguments({"--tool"}) << 2 << QStringList{} << error("Missing value after '--tool'.");
     QTest::newRow("two tools at once") << arguments({"--editor", "--board"}) << 2 << QStringList{}
@@ -132,7 +134,8 @@ void CommandTest::helpGivesEveryOptionOneLine()
     const Finished finished = run(QStringLiteral(TORVANE_PROGRAM), {QStringLiteral("--help")});
     QCOMPARE(finished.exitCode, 0);
     const QStringList lines = finished.out.split(QLatin1Char('\n'));
-    for (const char* option : {"--help", "--version", "--tool <tool>", "--editor", "--board"}) {
+    for (const char* option :
+         {"--help", "--version", "--tool <tool>", "--lang <language>", "--editor", "--board"}) {
         const auto line = std::find_if(lines.cbegin(), lines.cend(), [option](const QString& text) {
             return text.contains(QString::fromLatin1(option));
         });
