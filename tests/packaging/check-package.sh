@@ -31,6 +31,7 @@ expected_files() { # <root>
     echo "$1/lib/torvane/torvane"
     echo "$1/lib/torvane/plugins/libtorvane_exact.so"
     (cd "$build/bin" && find Data -type f) | sed "s|^|$1/lib/torvane/|"
+    (cd "$build/bin" && find translations -type f -name '*.qm') | sed "s|^|$1/lib/torvane/|"
     echo "$1/share/applications/$id.desktop"
     echo "$1/share/applications/$id.Editor.desktop"
     echo "$1/share/doc/torvane/changelog.gz"
@@ -50,6 +51,7 @@ check "the installed files" diff -u <(expected_files usr) \
 check "bin/torvane links to the program" test "$(readlink "$prefix/bin/torvane")" = ../lib/torvane/torvane
 check "the program is executable" test -x "$prefix/lib/torvane/torvane"
 check "the Data folder is the built one" diff -r "$build/bin/Data" "$prefix/lib/torvane/Data"
+check "the interface catalogues are the built ones" diff -r "$build/bin/translations" "$prefix/lib/torvane/translations"
 for n in "${sizes[@]}"; do
   check "${n}px icon" grep -q "PNG image data, $n x $n," \
     <(file "$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png")
