@@ -4,6 +4,7 @@
 #include "core/logic/programfolder.h"
 #include "core/ui/accessibility.h"
 #include "core/ui/colors.h"
+#include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
@@ -85,21 +86,7 @@ void OptionsDialog::buildControls()
     ts->setFont(optionFont());
     ts->setExpanding(false);
 
-    buildMainMenuFrames();
-    buildCalculatorFrame();
-    buildPaletteFrames();
-    // Each tab in the order of Tab: its caption, what it shows, and where an
-    // opening on it puts the focus (the option that is on, or a box).
-    tabs_ = {
-        TabPage{QStringLiteral("Main Menu"),
-                {fm_mainmenu_alignment, fm_mainmenu_backgroundpicture},
-                alignmentGroup_},
-        TabPage{QStringLiteral("Calculator"), {fm_calculator_trigonometricfunctions}, angleUnitGroup_},
-        TabPage{QStringLiteral("Palette"),
-                {fm_palette_color, fm_palette_drawwidth, ck_palette_eraser},
-                nullptr,
-                ttr},
-    };
+    tabs_ = {mainMenuTab(), calculatorTab(), paletteTab()}; // in the order of Tab
     for (const TabPage& page : tabs_)
         ts->addTab(page.caption);
     ts->setGeometry(0, 0, core::twips(dialogWidth), ts->sizeHint().height());
@@ -130,7 +117,23 @@ QLineEdit* OptionsDialog::makeBox(QWidget* parent, const QString& name, int maxL
     return box;
 }
 
-void OptionsDialog::buildMainMenuFrames()
+QButtonGroup* OptionsDialog::makeOptions(QGroupBox* frame, const QString& name,
+                                         const std::array<QString, 3>& captions,
+                                         std::array<QRadioButton*, 3>& options)
+{
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(captions[size_t(i)], frame);
+        option->setObjectName(core::indexedName(name, i));
+        option->setFont(optionFont());
+        core::place(option, 240 + i * 1380, 420, 1260, 330);
+        group->addButton(option, i);
+        options[size_t(i)] = option;
+    }
+    return group;
+}
+
+OptionsDialog::TabPage OptionsDialog::mainMenuTab()
 {
     fm_mainmenu_backgroundpicture = makeFrame(QStringLiteral("fm_mainmenu_backgroundpicture"),
                                               QStringLiteral("Background Picture"), 120, 480, 4320, 900);
@@ -148,38 +151,27 @@ void OptionsDialog::buildMainMenuFrames()
 
     fm_mainmenu_alignment =
         makeFrame(QStringLiteral("fm_mainmenu_alignment"), QStringLiteral("Alignment"), 120, 1500, 4320, 900);
-    alignmentGroup_ = new QButtonGroup(this);
-    const std::array<QString, 3> captions = {QStringLiteral("Left"), QStringLiteral("Right"),
-                                             QStringLiteral("Middle")};
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(captions[size_t(i)], fm_mainmenu_alignment);
-        option->setObjectName(QStringLiteral("optalignment(%1)").arg(i));
-        option->setFont(optionFont());
-        core::place(option, 240 + i * 1380, 420, 1260, 330);
-        alignmentGroup_->addButton(option, i);
-        optalignment[size_t(i)] = option;
-    }
+    QButtonGroup* alignment = makeOptions(
+        fm_mainmenu_alignment, QStringLiteral("optalignment"),
+        {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Middle")}, optalignment);
+
+    return {QStringLiteral("Main Menu"), {fm_mainmenu_alignment, fm_mainmenu_backgroundpicture}, alignment};
 }
 
-void OptionsDialog::buildCalculatorFrame()
+OptionsDialog::TabPage OptionsDialog::calculatorTab()
 {
     fm_calculator_trigonometricfunctions =
         makeFrame(QStringLiteral("fm_calculator_trigonometricfunctions"),
                   QStringLiteral("Trigonometric Functions"), 120, 480, 4320, 900);
-    angleUnitGroup_ = new QButtonGroup(this);
-    const std::array<QString, 3> captions = {QStringLiteral("Degree"), QStringLiteral("Radian"),
-                                             QStringLiteral("Gradient")};
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(captions[size_t(i)], fm_calculator_trigonometricfunctions);
-        option->setObjectName(QStringLiteral("opttrigonometricfunctions(%1)").arg(i));
-        option->setFont(optionFont());
-        core::place(option, 240 + i * 1380, 420, 1260, 330);
-        angleUnitGroup_->addButton(option, i);
-        opttrigonometricfunctions[size_t(i)] = option;
-    }
+    QButtonGroup* angleUnit =
+        makeOptions(fm_calculator_trigonometricfunctions, QStringLiteral("opttrigonometricfunctions"),
+                    {QStringLiteral("Degree"), QStringLiteral("Radian"), QStringLiteral("Gradient")},
+                    opttrigonometricfunctions);
+
+    return {QStringLiteral("Calculator"), {fm_calculator_trigonometricfunctions}, angleUnit};
 }
 
-void OptionsDialog::buildPaletteFrames()
+OptionsDialog::TabPage OptionsDialog::paletteTab()
 {
     fm_palette_color =
         makeFrame(QStringLiteral("fm_palette_color"), QStringLiteral("Color"), 120, 480, 4320, 1440);
@@ -236,6 +228,9 @@ void OptionsDialog::buildPaletteFrames()
     store_.live.eraser = true;
     connect(ck_palette_eraser, &QCheckBox::toggled, this, [this](bool on) { store_.live.eraser = on; });
     connect(this, &OptionsDialog::closed, this, [this] { store_.live.eraser = true; });
+
+    return {
+        QStringLiteral("Palette"), {fm_palette_color, fm_palette_drawwidth, ck_palette_eraser}, nullptr, ttr};
 }
 
 void OptionsDialog::buildButtons()

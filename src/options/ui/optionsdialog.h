@@ -75,13 +75,17 @@ private:
     };
 
     void buildControls();
-    void buildMainMenuFrames();
-    void buildCalculatorFrame();
-    void buildPaletteFrames();
+    // Each tab builds its controls and returns its row.
+    TabPage mainMenuTab();
+    TabPage calculatorTab();
+    TabPage paletteTab();
     void buildButtons();
     QGroupBox* makeFrame(const QString& name, const QString& caption, int left, int top, int width,
                          int height);
     QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength);
+    // Three options side by side in `frame`, named name(0) to name(2), in one group.
+    QButtonGroup* makeOptions(QGroupBox* frame, const QString& name, const std::array<QString, 3>& captions,
+                              std::array<QRadioButton*, 3>& options);
 
     void fill(const Filling& filled);
     Choices choices() const;
@@ -108,10 +112,8 @@ private:
     QPushButton* gotobackgroundpicture = nullptr;
     QGroupBox* fm_mainmenu_alignment = nullptr;
     std::array<QRadioButton*, 3> optalignment{};
-    QButtonGroup* alignmentGroup_ = nullptr;
     QGroupBox* fm_calculator_trigonometricfunctions = nullptr;
     std::array<QRadioButton*, 3> opttrigonometricfunctions{};
-    QButtonGroup* angleUnitGroup_ = nullptr;
     QGroupBox* fm_palette_color = nullptr;
     QLabel* lblr = nullptr;
     QLineEdit* ttr = nullptr;
