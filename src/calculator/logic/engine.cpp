@@ -4,6 +4,8 @@
 #include "core/logic/steps.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace calculator {
 
@@ -73,21 +75,26 @@ double factorialOf(const QString& display)
 {
     qint32 n = 0;
     core::Steps run;
-    run([&] { n = core::whole32(core::readLenient(display)); });
+    run([&] { n = core::toWhole32(core::readLenient(display)).value_or(0); });
     return factorial(n);
 }
 
-// What a one-argument function shows for the display text; fails when it
-// cannot be computed.
-QString functionText(Function f, const QString& display, AngleUnit unit)
+// What a one-argument function shows for the display text; nothing (or a
+// failed step) when it cannot be computed.
+std::optional<QString> functionText(Function f, const QString& display, AngleUnit unit)
 {
     switch (f) {
     case Function::Square:
         return core::numberText(core::pow(lenient(display), 2).value());
     case Function::Cube:
         return core::numberText(core::pow(lenient(display), 3).value());
-    case Function::SquareRoot:
-        return core::numberText(core::sqrt(lenient(display)).value());
+    case Function::SquareRoot: {
+        // The common failure, a negative number, without failing a step.
+        const Num x = lenient(display);
+        if (x < 0)
+            return std::nullopt;
+        return core::numberText(core::sqrt(x).value());
+    }
     case Function::Reciprocal: {
         const Num x = lenient(display);
         return x == 0 ? errorText : core::numberText((1 / x).value());
@@ -173,8 +180,10 @@ void Engine::operatorKey(Operator o)
         // An operation that cannot be carried out (a zero divisor, an overflow)
         // leaves the first operand as it was.
         run([&] {
-            firstoperand_ = core::numberText(
-                apply(pendingoperator_, lenient(firstoperand_), lenient(secondoperand_)).value());
+            const Num second = lenient(secondoperand_);
+            if (pendingoperator_ == u"/" && second == 0)
+                return; // the common failure, without failing the step
+            firstoperand_ = core::numberText(apply(pendingoperator_, lenient(firstoperand_), second).value());
         });
         run([&] { secondoperand_.clear(); });
     }
@@ -222,7 +231,10 @@ void Engine::equals()
 void Engine::function(Function f, AngleUnit unit)
 {
     core::Steps run;
-    run([&] { display_ = functionText(f, display_, unit); });
+    run([&] {
+        if (std::optional<QString> text = functionText(f, display_, unit))
+            display_ = *std::move(text);
+    });
     run([&] { modeOperand() = display_; });
 }
 
