@@ -7,8 +7,9 @@
 //     families that allow every mode; the others ignore the mode;
 //   - a Print's samples lie on -s .. +s, at most 20001 of them, on f;
 //   - the report is valid exactly when the family accepts the coefficients,
-//     Print refuses exactly those, and no report line or Calculate line
-//     shows "inf"/"nan".
+//     Print refuses exactly those, no report line or Calculate line shows
+//     "inf"/"nan", and no report line keeps a «name» of its format;
+//   - a Print's report lines are the report's.
 // A Print samples 20001 points, so only one input in 32 samples.
 #include "core/logic/numbertext.h"
 #include "core/logic/steps.h"
@@ -110,8 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Report report = buildReport({family, mode, coef});
     FUZZ_CHECK(report.valid == !refuses(family, coef), where(family, mode, coef[0]));
     FUZZ_CHECK(report.valid || report.lines.isEmpty(), where(family, mode, coef[0]));
-    for (const QString& line : report.lines)
+    for (const QString& line : report.lines) {
         FUZZ_CHECK(!fuzz::showsNonNumber(line), line + QLatin1Char(' ') + where(family, mode, coef[0]));
+        FUZZ_CHECK(!line.contains(u'«') && !line.contains(u'»'),
+                   line + QLatin1Char(' ') + where(family, mode, coef[0]));
+    }
 
     if (!printing)
         return 0;
@@ -120,11 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before.mode = mode;
     const Printed printed = grapher::print(before, boxes, zoomText);
     FUZZ_CHECK(printed.refused == !report.valid, where(family, mode, coef[0]));
-    // Open fault, found in this (clang) build only: some report line formats
-    // come out with their «names» unfilled and two reports of one function
-    // can differ (fuzz/grapher/open keeps an input). The comparison of the
-    // printed lines with the report waits for its mend.
-    static_cast<void>(printed.lines);
+    FUZZ_CHECK(printed.lines.isEmpty() || printed.lines == report.lines, where(family, mode, coef[0]));
 
     if (zoomAccepted(zoomText)) {
         const auto zoom = lenientZoom(zoomText);

@@ -21,7 +21,9 @@ QString numberText(core::Num value)
 core::Num Writer::operator[](Value name) const
 {
     const Slot& slot = values_[size_t(name)];
-    if (!slot.defined || !slot.value) // a value some rules leave undefined reads as unknown
+    if (!slot.defined)
+        throw std::logic_error("a report reads a value its rules never define");
+    if (!slot.value)
         core::failStep();
     return *slot.value;
 }

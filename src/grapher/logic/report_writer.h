@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -96,11 +97,16 @@ public:
     Value name(int i) const { return names_[size_t(i)]; }
 
 private:
-    static constexpr int maxNames = 6;
+    // The members leave no padding between them (checked below): clang
+    // before 19 stores the result of a consteval constructor member by member
+    // by position, and a padding gap shifts every member after it, which left
+    // count_ unset in every format not initialised as a constant.
+    static constexpr int maxNames = 7;
     std::u16string_view text_;
     std::array<Value, maxNames> names_{};
-    int count_ = 0;
+    unsigned char count_ = 0;
 };
+static_assert(std::has_unique_object_representations_v<Format>, "a Format has no padding bytes");
 
 class Writer;
 
@@ -137,8 +143,9 @@ public:
             Slot{true, run.value([&] { return core::Num(std::forward<Expression>(expression)()); })};
     }
 
-    // A value; fails the current step while it could not be worked out or
-    // was not defined (a rule may skip a value it cannot reach).
+    // A value; fails the current step while it could not be worked out.
+    // Reading a value no rule has defined is a fault of the report's rules,
+    // not a line to leave out: it throws std::logic_error.
     core::Num operator[](Value name) const;
 
     // The format with every «name» replaced by the number text of the value,

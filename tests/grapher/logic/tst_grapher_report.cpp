@@ -490,7 +490,8 @@ void ReportTest::hostileCoefficientsWriteOnlyNumbers()
 }
 
 // A value that cannot be worked out leaves out the lines that name it and
-// nothing else; so does a value the rules did not define.
+// nothing else; a value the rules never define is a fault of the rules, and
+// the report says so instead of leaving the line out.
 void ReportTest::writerLeavesOutOnlyWhatItCannotWorkOut()
 {
     using grapher::report::Value;
@@ -502,7 +503,7 @@ void ReportTest::writerLeavesOutOnlyWhatItCannotWorkOut()
     w.line(u"    r = «r»");
     w.line(u"    b «±a»");
     QCOMPARE(lines, QStringList({"    a = 2", "    b + 2"}));
-    w.line(u"    c = «c»");
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, w.line(u"    c = «c»"));
     QCOMPARE(lines.size(), 2);
 }
 
