@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const bool suiteMode = argc < 2 || qstrcmp(argv[1], "minimal") != 0;
     // "school": the suite, with the calculator's school mode used once (one
-    // exact answer, the exact plugin loaded) before the memory is read.
+    // exact answer, the exact helper started) before the memory is read.
     const bool schoolUsed = argc >= 2 && qstrcmp(argv[1], "school") == 0;
 
     const auto reportShown = [] { std::printf("shown_ms %.3f\n", clock_.nsecsElapsed() / 1e6); };

@@ -37,14 +37,15 @@ install(CODE "
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
                     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${torvane_program_dir}/torvane\"
                     COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${torvane_program_dir}/torvane-exact\"
+                    COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(DIRECTORY ${TORVANE_BIN_DIR}/Data DESTINATION ${torvane_program_dir})
 # The interface catalogues, beside the program too.
 install(DIRECTORY ${TORVANE_BIN_DIR}/translations DESTINATION ${torvane_program_dir})
-# The exact arithmetic plugin, loaded from the program's plugins folder on
-# first use (a folder of its own, so the package needs no ldconfig scripts).
-install(TARGETS torvane_exact LIBRARY DESTINATION ${torvane_program_dir}/plugins
-        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# The exact arithmetic helper, started from the program's folder on first use.
+install(TARGETS torvane_exact RUNTIME DESTINATION ${torvane_program_dir})
 
 # The command on the search path.
 file(MAKE_DIRECTORY ${torvane_packaging_dir}/bin)
@@ -122,8 +123,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the program falls back to when its own fonts are absent, so
 # captions show whole (Latin, condensed Latin and Chinese).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra, fonts-wqy-microhei, fonts-liberation2")
-# GiNaC for the calculator's exact answers (a plugin, loaded on first use).
-string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libginac11")
+# GiNaC for the calculator's exact answers comes through shlibdeps: the
+# helper program torvane-exact links it.
 # The editor loads the charset detector when it first opens a file.
 string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libuchardet0")
 # Qt's own dialogs and buttons in the chosen interface language.

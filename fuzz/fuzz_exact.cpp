@@ -1,5 +1,5 @@
 // The school mode's exact answers over arbitrary text, the exact engine's
-// source linked in and called as the calculator calls the plugin:
+// source linked in and called as the helper program calls it:
 //   - it never crashes and gives a result, a failure or "beyond the bounds";
 //   - where both the numeric evaluation and the exact engine give a finite
 //     value, the exact decimal agrees with the number: within 1e-9 of the
@@ -10,7 +10,7 @@
 //     exponents, the sine of a large angle, near a pole or the end of a
 //     domain), the numeric value says too little and nothing is compared;
 //   - a failure names a place inside the text.
-#include "calculator/logic/exactplugin.h"
+#include "calculator/logic/exactrequest.h"
 #include "expression/logic/expression.h"
 #include "fuzzinput.h"
 
@@ -18,10 +18,6 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-extern "C" calculator::ExactOutcome torvane_exact_evaluate(const calculator::ExactRequest& request,
-                                                           calculator::ExactResult& result,
-                                                           calculator::ExactFailure& failure);
 
 // The arithmetic library keeps a few blocks of its own for the whole run.
 extern "C" const char* __lsan_default_suppressions()
@@ -125,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.angle = angle;
     calculator::ExactResult result;
     calculator::ExactFailure failure;
-    const auto outcome = torvane_exact_evaluate(request, result, failure);
+    const auto outcome = calculator::exact::evaluate(request, result, failure);
     FUZZ_CHECK(outcome == calculator::ExactOutcome::result || outcome == calculator::ExactOutcome::failure ||
                    outcome == calculator::ExactOutcome::beyond,
                text);

@@ -1,8 +1,8 @@
 // School-mode benchmark: what a pupil waits for after Enter. The first exact
-// answer of the run (the exact plugin loaded on the way), then the medians of
+// answer of the run (the exact helper program started on the way), then the medians of
 // answering a 200-character expression with decimals only and exactly,
 // through the same session the window uses (reading, evaluation, tape, Ans).
-// Run from the build's bin folder, where the plugin lies beside the program.
+// Run from the build's bin folder, where the helper lies beside the program.
 //
 // Usage: torvane_bench_calculator_school [runs]
 #include "calculator/logic/school.h"
@@ -51,8 +51,8 @@ int main(int argc, char** argv)
     calculator::SchoolSession exact;
     const double first = timeOnce(exact, QStringLiteral("1/3+1/6")) / 1e6;
     const bool available = calculator::ExactEngine::instance().available();
-    std::printf("first exact answer of the run (plugin %s): %.1f ms (goal < 300 ms)\n",
-                available ? "loaded" : "missing, decimals only", first);
+    std::printf("first exact answer of the run (helper %s): %.1f ms (goal < 300 ms)\n",
+                available ? "started" : "missing, decimals only", first);
 
     calculator::SchoolSession decimals{calculator::ExactEvaluator{}};
     std::vector<double> numeric;

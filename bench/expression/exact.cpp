@@ -1,5 +1,5 @@
-// Exact benchmark: the first exact evaluation of a run (loading the plugin
-// and GiNaC included), then a 200-character school expression evaluated
+// Exact benchmark: the first exact evaluation of a run (starting the helper
+// program, which loads GiNaC, included), then a 200-character school expression evaluated
 // exactly (median of the runs).
 //
 // Usage: torvane_bench_exact [runs]   (run from the program folder's build)
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     const auto firstResult =
         calculator::ExactEngine::instance().evaluate(first, AngleUnit::radians, std::nullopt);
     const double firstMs = double(timer.nsecsElapsed()) / 1e6;
-    std::printf("first exact evaluation (plugin loaded): %.1f ms, 1/3+1/6 = %s\n", firstMs,
+    std::printf("first exact evaluation (helper started): %.1f ms, 1/3+1/6 = %s\n", firstMs,
                 std::holds_alternative<calculator::ExactResult>(firstResult)
                     ? qPrintable(std::get<calculator::ExactResult>(firstResult).exact)
                     : "error");

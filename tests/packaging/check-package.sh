@@ -29,7 +29,7 @@ expected_files() { # <root>
   {
     echo "$1/bin/torvane"
     echo "$1/lib/torvane/torvane"
-    echo "$1/lib/torvane/plugins/libtorvane_exact.so"
+    echo "$1/lib/torvane/torvane-exact"
     (cd "$build/bin" && find Data -type f) | sed "s|^|$1/lib/torvane/|"
     (cd "$build/bin" && find translations -type f -name '*.qm') | sed "s|^|$1/lib/torvane/|"
     echo "$1/share/applications/$id.desktop"
@@ -126,7 +126,7 @@ else
   check "Section" test "$(field Section)" = math
   depends=$(field Depends)
   depends_names=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ .*//')
-  for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+  for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libginac11 \
     fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-liberation2; do
     check "Depends names $package: $depends" grep -qxF "$package" <<<"$depends_names"
   done
@@ -139,11 +139,12 @@ else
   check "owned by root" test -z "$(awk '$2 != "root/root"' <<<"$contents")"
   check "the command links to the program" grep -q ' ./usr/bin/torvane -> ../lib/torvane/torvane$' <<<"$contents"
   check "modes" test -z "$(awk '$1 != "drwxr-xr-x" && $1 != "-rw-r--r--" && $1 != "lrwxrwxrwx" &&
-    !($1 == "-rwxr-xr-x" && $NF == "./usr/lib/torvane/torvane")' <<<"$contents")"
+    !($1 == "-rwxr-xr-x" && ($NF == "./usr/lib/torvane/torvane" || $NF == "./usr/lib/torvane/torvane-exact"))' <<<"$contents")"
   dpkg-deb -x "$deb" "$work/unpacked"
   # Debian's own package checker: no error and no warning.
   lintian_out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_out"
   check "the packed program is stripped" grep -q ", stripped" <(file "$work/unpacked/usr/lib/torvane/torvane")
+  check "the packed exact helper is stripped" grep -q ", stripped" <(file "$work/unpacked/usr/lib/torvane/torvane-exact")
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -3,8 +3,9 @@
 // and brought to the form pupils write (√8 is 2√2, 1/√2 is √2/2). Sizes are
 // bounded before GiNaC is asked (numbers of at most maxBits bits, factorials
 // up to 1000, expressions of at most maxNodes nodes), so nothing hangs; what
-// goes beyond is left to the decimal. Built as a plugin loaded on first use.
-#include "calculator/logic/exactplugin.h"
+// goes beyond is left to the decimal. Runs in the helper program
+// torvane-exact, started on the first exact answer.
+#include "calculator/logic/exactrequest.h"
 #include "expression/logic/operations.h"
 
 #include <cln/integer.h>
@@ -753,9 +754,9 @@ QString decimalOf(const ex& value)
 
 } // namespace calculator::exact
 
-extern "C" Q_DECL_EXPORT calculator::ExactOutcome
-torvane_exact_evaluate(const calculator::ExactRequest& request, calculator::ExactResult& result,
-                       calculator::ExactFailure& failure)
+calculator::ExactOutcome calculator::exact::evaluate(const calculator::ExactRequest& request,
+                                                     calculator::ExactResult& result,
+                                                     calculator::ExactFailure& failure)
 {
     using namespace calculator::exact;
     try {

@@ -1,9 +1,11 @@
 #pragma once
 // Exact answers for the school mode: fractions in lowest terms, simplified
 // roots, multiples of π and e, beside the decimal value. The exact
-// arithmetic is a heavy library, so it lives in a plugin in the program
-// folder that is loaded on the first exact evaluation; the program neither
-// links nor maps it before.
+// arithmetic is a heavy library, so it runs in a helper program beside the
+// program (torvane-exact), started on the first exact evaluation, kept while
+// answers come and ending itself after some idle seconds; the program never
+// maps the library. A helper that is missing, fails or does not answer in
+// time leaves the answer to the decimal.
 #include "expression/logic/expression.h"
 
 #include <QString>
@@ -25,21 +27,35 @@ struct ExactResult {
     bool exactDiffers = false;
 };
 
+// The helper program and how long it is given.
+struct ExactHelper {
+    QString program;      // torvane-exact beside the program
+    int timeoutMs = 3000; // the longest wait for one answer, starting the helper included
+    int idleSeconds = 20; // the helper ends after this long without a request
+};
+
 class ExactEngine {
 public:
-    // Loads the plugin on first use (from the plugins folder beside the program).
+    // The engine the calculator uses, with the helper beside the program.
     static ExactEngine& instance();
+    static ExactHelper defaultHelper();
 
-    // Whether the plugin loaded; it is loaded here when it was not yet.
+    explicit ExactEngine(ExactHelper helper);
+    ~ExactEngine();
+
+    // Whether the helper program is there (it is started on the first evaluation).
     bool available();
+    // Whether the helper is running now.
+    bool helperRunning() const;
 
     // The value of expression, read with ReadOptions::ans and
     // factorialAndPercent, with trigonometry in angle. ansExact is the
     // previous ExactResult::exact (Ans is 0 without one). A failure is the
     // numeric evaluation's (same message and place); a result too large
-    // for exact work falls back to the decimal. Without the plugin the
+    // for exact work falls back to the decimal. Without the helper the
     // result is the decimal alone. Never hangs: factorials above 1000 and
-    // numbers of more than a few thousand digits are left to the decimal.
+    // numbers of more than a few thousand digits are left to the decimal,
+    // and a helper that does not answer within the timeout is ended.
     std::variant<ExactResult, expression::EvalError> evaluate(const expression::Expression& expression,
                                                               expression::AngleUnit angle,
                                                               const std::optional<QString>& ansExact);
@@ -54,10 +70,13 @@ public:
     ExactEngine& operator=(const ExactEngine&) = delete;
 
 private:
-    ExactEngine();
-    ~ExactEngine();
-    struct Plugin;
-    std::unique_ptr<Plugin> plugin_;
+    // The helper's answer line to request, or nothing.
+    std::optional<QByteArray> ask(const QByteArray& request);
+    bool start();
+    void stop();
+
+    struct Helper;
+    std::unique_ptr<Helper> helper_;
     std::mutex mutex_;
 };
 

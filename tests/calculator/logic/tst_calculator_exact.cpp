@@ -1,11 +1,16 @@
-// Exact answers of the school mode through the plugin loaded from the
-// program folder: fractions, roots, π and e with their decimals; failures
-// with their place; bounds that leave huge work to the decimal.
+// Exact answers of the school mode through the helper program beside the
+// test: fractions, roots, π and e with their decimals; failures with their
+// place; bounds that leave huge work to the decimal; a helper that is
+// missing, fails or hangs leaves the decimal; one that idled out is started
+// again.
 #include "calculator/logic/exact.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using calculator::ExactEngine;
+using calculator::ExactHelper;
 using calculator::ExactResult;
 using expression::AngleUnit;
 using expression::EvalError;
@@ -16,12 +21,13 @@ Q_DECLARE_METATYPE(AngleUnit)
 namespace {
 
 std::variant<ExactResult, EvalError> exact(const QString& text, AngleUnit angle = AngleUnit::radians,
-                                           const std::optional<QString>& ans = std::nullopt)
+                                           const std::optional<QString>& ans = std::nullopt,
+                                           ExactEngine& engine = ExactEngine::instance())
 {
     const auto read = Expression::read(text, expression::ReadOptions{QString(), true, true});
     if (const auto* error = std::get_if<expression::ReadError>(&read))
         qFatal("%s does not read: %s", qPrintable(text), qPrintable(error->message));
-    return ExactEngine::instance().evaluate(std::get<Expression>(read), angle, ans);
+    return engine.evaluate(std::get<Expression>(read), angle, ans);
 }
 
 QString shown(const std::variant<ExactResult, EvalError>& result)
@@ -47,6 +53,9 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void ans();
+    void brokenHelper_data();
+    void brokenHelper();
+    void helperIdlesOut();
 };
 
 void CalculatorExactTest::initTestCase()
@@ -176,6 +185,57 @@ void CalculatorExactTest::ans()
              QStringLiteral("π | 3.14159265358979"));
     QCOMPARE(shown(exact(QStringLiteral("Ans+1"), AngleUnit::radians, std::nullopt)),
              QStringLiteral("1 | 1 | same"));
+}
+
+void CalculatorExactTest::brokenHelper_data()
+{
+    // The helper is a shell script (empty: no program at all).
+    QTest::addColumn<QString>("script");
+    QTest::newRow("missing") << QString();
+    QTest::newRow("ends at once") << QStringLiteral("exit 3");
+    QTest::newRow("crashes on the request") << QStringLiteral("read line; kill -SEGV $$");
+    QTest::newRow("never answers") << QStringLiteral("exec sleep 60");
+    QTest::newRow("answers nonsense") << QStringLiteral("read line; echo 'R only'; exec cat >/dev/null");
+    QTest::newRow("answers a bad failure")
+        << QStringLiteral("read line; echo 'F x 1 1'; exec cat >/dev/null");
+}
+
+void CalculatorExactTest::brokenHelper()
+{
+    QFETCH(QString, script);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("torvane-exact"));
+    if (!script.isEmpty()) {
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script.toUtf8() + '\n');
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    }
+    ExactEngine engine(calculator::ExactHelper{program, 500, 20});
+    // The decimal, twice: the second call does not wait on a helper left behind.
+    for (int call = 0; call < 2; ++call) {
+        QCOMPARE(shown(exact(QStringLiteral("1/3+1/6"), AngleUnit::radians, std::nullopt, engine)),
+                 QStringLiteral("0.5 | 0.5 | same"));
+        QCOMPARE(shown(exact(QStringLiteral("1/0"), AngleUnit::radians, std::nullopt, engine)),
+                 QStringLiteral("error: Division by zero at 2+1"));
+    }
+    QVERIFY(!engine.helperRunning());
+}
+
+void CalculatorExactTest::helperIdlesOut()
+{
+    ExactHelper helper = ExactEngine::defaultHelper();
+    helper.idleSeconds = 1;
+    ExactEngine engine(helper);
+    QCOMPARE(shown(exact(QStringLiteral("√8"), AngleUnit::radians, std::nullopt, engine)),
+             QStringLiteral("2√2 | 2.82842712474619"));
+    QVERIFY(engine.helperRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.helperRunning(), 10000);
+    QCOMPARE(shown(exact(QStringLiteral("1/3+1/6"), AngleUnit::radians, std::nullopt, engine)),
+             QStringLiteral("1/2 | 0.5"));
+    QVERIFY(engine.helperRunning());
 }
 
 QTEST_GUILESS_MAIN(CalculatorExactTest)

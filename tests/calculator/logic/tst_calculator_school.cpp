@@ -203,7 +203,7 @@ void CalculatorSchoolTest::exactAnswersHandedOn()
 void CalculatorSchoolTest::exactAnswersOfTheSuite()
 {
     if (!calculator::ExactEngine::instance().available())
-        QSKIP("the exact plugin is not beside the tests");
+        QSKIP("the exact helper is not beside the tests");
     SchoolSession session;
     const auto shown = [&](const QString& text, AngleUnit angle = AngleUnit::degrees) {
         return outcomeText(session.evaluate(text, angle));

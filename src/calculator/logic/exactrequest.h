@@ -1,7 +1,9 @@
 #pragma once
-// The one function the exact plugin exports, resolved by name with QLibrary.
+// One exact evaluation as the exact engine (src/calculator/exact) takes it.
 // The numeric value (or the numeric failure) is worked out before the call;
-// the plugin walks the tree with exact arithmetic.
+// the engine walks the tree with exact arithmetic. The engine runs in the
+// helper program torvane-exact (exactprotocol.h carries the call over its
+// pipes); the fuzz target links it in.
 #include "calculator/logic/exact.h"
 
 namespace calculator {
@@ -26,10 +28,9 @@ enum class ExactOutcome : int {
     beyond = 3,  // no exact result within the bounds (sizes, factorials, functions left unevaluated)
 };
 
-using ExactFunction = ExactOutcome (*)(const ExactRequest& request, ExactResult& result,
-                                       ExactFailure& failure);
-
-inline constexpr const char* exactFunctionName = "torvane_exact_evaluate";
-inline constexpr const char* exactPluginName = "torvane_exact";
+namespace exact {
+// The exact engine itself (src/calculator/exact/exactengine.cpp, on GiNaC).
+ExactOutcome evaluate(const ExactRequest& request, ExactResult& result, ExactFailure& failure);
+} // namespace exact
 
 } // namespace calculator
