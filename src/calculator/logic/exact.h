@@ -30,7 +30,7 @@ struct ExactResult {
 // The helper program and how long it is given.
 struct ExactHelper {
     QString program;      // torvane-exact beside the program
-    int timeoutMs = 3000; // the longest wait for one answer, starting the helper included
+    int timeoutMs = 5000; // the longest wait for one answer, starting the helper included
     int idleSeconds = 20; // the helper ends after this long without a request
 };
 
