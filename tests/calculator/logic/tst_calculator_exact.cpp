@@ -4,6 +4,7 @@
 // missing, fails or hangs leaves the decimal; one that idled out is started
 // again.
 #include "calculator/logic/exact.h"
+#include "calculator/logic/exactprotocol.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,6 +54,9 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void ans();
+    void protocolKeepsTheTree();
+    void protocolRefuses_data();
+    void protocolRefuses();
     void brokenHelper_data();
     void brokenHelper();
     void helperIdlesOut();
@@ -185,6 +189,86 @@ void CalculatorExactTest::ans()
              QStringLiteral("π | 3.14159265358979"));
     QCOMPARE(shown(exact(QStringLiteral("Ans+1"), AngleUnit::radians, std::nullopt)),
              QStringLiteral("1 | 1 | same"));
+}
+
+namespace {
+
+// Kinds, values, literals, constants, functions and places, all of them.
+bool sameNode(const expression::Node& a, const expression::Node& b)
+{
+    if (a.kind != b.kind || a.value != b.value || a.literal != b.literal || a.constant != b.constant ||
+        a.function != b.function || a.position != b.position || a.length != b.length ||
+        a.children.size() != b.children.size())
+        return false;
+    for (std::size_t i = 0; i < a.children.size(); ++i)
+        if (!sameNode(a.children[i], b.children[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void CalculatorExactTest::protocolKeepsTheTree()
+{
+    namespace protocol = calculator::exactprotocol;
+    const expression::ReadOptions options{QString(), true, true};
+    const auto ans = std::get<Expression>(Expression::read(QStringLiteral("−2√2/3"), {}));
+    for (const char* text : {"1+2*3", "2(3+4)-√8", "0.1*3+2.5e3", "log(2, 8)+ln e", "5!+50%", "Ans^(1/3)·π",
+                             "|1-cos 60|", "123456789012345678901234567890"}) {
+        const auto read = Expression::read(QString::fromUtf8(text), options);
+        QVERIFY2(std::holds_alternative<Expression>(read), text);
+        const auto& tree = std::get<Expression>(read);
+        for (const auto angle : {AngleUnit::radians, AngleUnit::degrees, AngleUnit::gradians}) {
+            for (const expression::Node* ansRoot :
+                 {static_cast<const expression::Node*>(nullptr), &ans.root()}) {
+                const QByteArray line =
+                    protocol::writeRequest(calculator::ExactRequest{&tree.root(), angle, ansRoot});
+                QVERIFY(line.endsWith('\n') && line.count('\n') == 1);
+                const auto back = protocol::readRequest(line);
+                QVERIFY2(back, text);
+                QVERIFY2(sameNode(back->root, tree.root()), text);
+                QCOMPARE(back->angle, angle);
+                QCOMPARE(bool(back->ans), ansRoot != nullptr);
+                if (ansRoot)
+                    QVERIFY(sameNode(*back->ans, *ansRoot));
+            }
+        }
+    }
+    // Answers with every sign in them come back as they were sent.
+    protocol::Answer answer;
+    answer.outcome = calculator::ExactOutcome::result;
+    answer.result = ExactResult{QStringLiteral("−2√2/3 + π²% x"), QStringLiteral("-1.2e+30"), true};
+    const auto answered = protocol::readAnswer(protocol::writeAnswer(answer));
+    QVERIFY(answered && answered->outcome == answer.outcome);
+    QCOMPARE(answered->result.exact, answer.result.exact);
+    QCOMPARE(answered->result.decimal, answer.result.decimal);
+    QVERIFY(answered->result.exactDiffers);
+}
+
+void CalculatorExactTest::protocolRefuses_data()
+{
+    // A request line that is not whole is refused rather than half read.
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no tree") << QByteArray("r");
+    QTest::newRow("unknown angle") << QByteArray("q 0,0,1,0,0,0,1,1");
+    QTest::newRow("missing child") << QByteArray("r 5,0,3,0,0,2,0, 0,0,1,0,0,0,1,1");
+    QTest::newRow("unknown kind") << QByteArray("r 99,0,1,0,0,0,1,1");
+    QTest::newRow("unknown function") << QByteArray("r 10,0,1,0,99,0,1,");
+    QTest::newRow("fields missing") << QByteArray("r 0,0,1,0,0,0,1");
+    QTest::newRow("not a number") << QByteArray("r 0,0,1,0,0,0,one,1");
+    QTest::newRow("left over") << QByteArray("r 0,0,1,0,0,0,1,1 0,0,1,0,0,0,1,1");
+    QTest::newRow("Ans without tree") << QByteArray("r 0,0,1,0,0,0,1,1 ;");
+    QByteArray deep("r");
+    for (int i = 0; i < 300; ++i)
+        deep += " 4,0,1,0,0,1,0,";
+    QTest::newRow("deeper than the reader") << deep + " 0,0,1,0,0,0,1,1";
+}
+
+void CalculatorExactTest::protocolRefuses()
+{
+    QFETCH(QByteArray, line);
+    QVERIFY(!calculator::exactprotocol::readRequest(line));
 }
 
 void CalculatorExactTest::brokenHelper_data()
