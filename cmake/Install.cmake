@@ -37,15 +37,18 @@ install(CODE "
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
                     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${torvane_program_dir}/torvane\"
                     COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${torvane_program_dir}/torvane-exact\"
-                    COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 install(DIRECTORY ${TORVANE_BIN_DIR}/Data DESTINATION ${torvane_program_dir})
 # The interface catalogues, beside the program too.
 install(DIRECTORY ${TORVANE_BIN_DIR}/translations DESTINATION ${torvane_program_dir})
 # The exact arithmetic helper, started from the program's folder on first use.
 install(TARGETS torvane_exact RUNTIME DESTINATION ${torvane_program_dir})
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${torvane_program_dir}/torvane-exact\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 # The command on the search path.
 file(MAKE_DIRECTORY ${torvane_packaging_dir}/bin)
