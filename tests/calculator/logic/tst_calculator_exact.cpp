@@ -311,7 +311,7 @@ void CalculatorExactTest::brokenHelper()
 void CalculatorExactTest::helperIdlesOut()
 {
     ExactHelper helper = ExactEngine::defaultHelper();
-    helper.idleSeconds = 1;
+    helper.idleSeconds = 2;
     ExactEngine engine(helper);
     QCOMPARE(shown(exact(QStringLiteral("√8"), AngleUnit::radians, std::nullopt, engine)),
              QStringLiteral("2√2 | 2.82842712474619"));
