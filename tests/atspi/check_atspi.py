@@ -373,6 +373,16 @@ def run(process):
         wait_until(lambda: announced("Equals 7"), 10, "the school mode's announced answer")
         if not find(calculator, "1+2×3 = 7"):
             fail("the tape does not show 1+2×3 = 7")
+        # What the mode shows is read out: the angle unit, the answer, the memory.
+        for name, shown in (("Angle unit", "DEG"), ("Answer", "7")):
+            label = find(calculator, name)
+            if label is None or label.description != shown:
+                fail("the school mode's %s is not read out as %r: %r" % (name, shown, label and label.description))
+        do_action(find(calculator, "Memory plus", CLICKABLE))
+        memory = find(calculator, "Memory")
+        if memory is None or not wait_until(lambda: memory.description == "Memory holds 7", 10, "the memory read"):
+            fail("the memory does not read out what it holds")
+        do_action(find(calculator, "Memory clear", CLICKABLE))
         do_action(switch, flip)
         wait_until(lambda: not states(switch).contains(pyatspi.STATE_CHECKED), 10, "School mode unchecked")
     grapher = window(app, "Torvane 函数计算器")

@@ -194,6 +194,15 @@ private slots:
              "trigger frmmain calculate#0", "click frmWorking/units L 5 5", "escape",
              "set frmmain/client/Text(0) -0", "trigger frmmain calculate#0", "trigger frmmain clear#0",
              "trigger frmmain calculate#0"});
+        // The calculator's school mode: an exact answer beyond the range of a
+        // double ended the suite; going on from it, to the memory and back
+        // to the pocket calculator.
+        row("school mode answer beyond a double",
+            {"main", "trigger frmmain calculator#0", "trigger frmCalculator schoolmode#0",
+             "set frmCalculator/schoolpanel/expr 1000%21", "key frmCalculator/schoolpanel/expr Return",
+             "set frmCalculator/schoolpanel/expr Ans%2B1", "key frmCalculator/schoolpanel/expr Return",
+             "click frmCalculator/schoolpanel/memplus L 5 5", "trigger frmCalculator toggleexact#0",
+             "trigger frmCalculator tapetoeditor#0", "trigger frmCalculator schoolmode#0"});
         for (const auto& [name, answer] : endings)
             row(name,
                 {"main", "trigger frmmain fgc#0", "set frmFG/client/setdata abc",

@@ -38,6 +38,26 @@ SchoolOutcome numericOutcome(const std::variant<double, expression::EvalError>& 
     return SchoolResult{value, decimalText(value), QString()};
 }
 
+// The value of an exact answer's decimal text; beyond the range of a double
+// ("4.02387260077094e+2567") an infinity of its sign.
+double decimalValue(const QString& decimal)
+{
+    if (const auto value = core::readStrict(decimal))
+        return *value;
+    return decimal.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
+}
+
+// The first "Ans" of the tree, or nothing.
+const expression::Node* firstAns(const expression::Node& node)
+{
+    if (node.kind == expression::NodeKind::ans)
+        return &node;
+    for (const expression::Node& child : node.children)
+        if (const expression::Node* found = firstAns(child))
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 QString SchoolResult::token() const
@@ -111,6 +131,12 @@ SchoolOutcome SchoolSession::calculate(const QString& text, expression::AngleUni
     if (const auto* error = std::get_if<expression::ReadError>(&read))
         return readFailure(text, *error);
     const auto& tree = std::get<expression::Expression>(read);
+    // An answer beyond the range of a double (1000!) is shown, but neither
+    // evaluation can go on from it: it would count as 0 or as infinite.
+    if (ans_ && !std::isfinite(ans_->value))
+        if (const expression::Node* ans = firstAns(tree.root()))
+            return SchoolError{ans->position, ans->length,
+                               QStringLiteral("Ans is too large to calculate with")};
 
     const auto numeric = expression::evaluate(tree, expression::Context{angle, 0, ans_ ? ans_->value : 0});
     if (exact_) {
@@ -128,9 +154,10 @@ SchoolOutcome SchoolSession::calculate(const QString& text, expression::AngleUni
             if (answer.exactDiffers)
                 result.exact = answer.exact;
             // The decimal stands for the value where the numeric evaluation
-            // could not go (a large intermediate that cancels out exactly).
+            // could not go (a large intermediate that cancels out exactly,
+            // or an answer beyond the range of a double, such as 1000!).
             const double* value = std::get_if<double>(&numeric);
-            result.value = value ? *value : core::readLenient(answer.decimal);
+            result.value = value ? *value : decimalValue(answer.decimal);
             return result;
         }
     }

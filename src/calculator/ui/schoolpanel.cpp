@@ -17,10 +17,47 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <array>
 
 namespace calculator {
+
+// A line of text shown whole: wider than the label, it is drawn in a smaller
+// face (down to a floor) and below the floor cut in the middle, the whole
+// text in its tip; a screen reader reads the whole text as the description.
+class ShownLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    // The whole text (the label may show it cut).
+    QString text() const { return whole_; }
+    void setText(const QString& text)
+    {
+        if (!face_)
+            face_ = font();
+        whole_ = text;
+        QFont face = *face_;
+        QString shown = text;
+        if (textFormat() != Qt::RichText) {
+            constexpr double floor = 7;
+            const int room = contentsRect().width();
+            while (QFontMetrics(face).horizontalAdvance(text) > room && face.pointSizeF() > floor)
+                face.setPointSizeF(qMax(floor, face.pointSizeF() - 1));
+            shown = QFontMetrics(face).elidedText(text, Qt::ElideMiddle, room);
+        }
+        setFont(face);
+        QLabel::setText(shown);
+        setToolTip(shown == text ? QString() : text);
+        setAccessibleDescription(
+            textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+    }
+    void clear() { setText(QString()); }
+
+private:
+    std::optional<QFont> face_;
+    QString whole_;
+};
 
 namespace {
 
@@ -81,7 +118,7 @@ bool isEnter(const QKeyEvent* event)
 // underlined, as rich text.
 QString markedPlace(const QString& text, int position, int length)
 {
-    constexpr int around = 24;
+    constexpr int around = 20;
     position = qBound(0, position, int(text.size()));
     length = qBound(0, length, int(text.size()) - position);
     const int from = qMax(0, position - around);
@@ -106,9 +143,9 @@ QFont mathFont(const QString& family, double points, bool bold = false)
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QFont& font, Qt::Alignment alignment)
+ShownLabel* makeLabel(QWidget* parent, const QString& name, const QFont& font, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new ShownLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);

@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace calculator {
 
+class ShownLabel;
+
 class SchoolPanel : public QWidget {
     Q_OBJECT
 public:
@@ -77,11 +79,11 @@ private:
     // The expression line holds the expression of the answer shown.
     bool lineAnswered_ = false;
 
-    QLabel* angleunit = nullptr;
+    ShownLabel* angleunit = nullptr;
     QLabel* memoryindicator = nullptr;
     QLineEdit* expr = nullptr;
-    QLabel* schoolanswer = nullptr;
-    QLabel* schoolbeside = nullptr;
+    ShownLabel* schoolanswer = nullptr;
+    ShownLabel* schoolbeside = nullptr;
     QListWidget* tape = nullptr;
     QPushButton* copytape = nullptr;
     QPushButton* savetape = nullptr;

@@ -9,6 +9,7 @@
 #include "core/logic/numbertext.h"
 
 #include <QTest>
+#include <cmath>
 
 using calculator::LineEdit;
 using calculator::SchoolError;
@@ -224,6 +225,16 @@ void CalculatorSchoolTest::exactAnswersOfTheSuite()
     QVERIFY(!session.memoryAdd(
         std::get<SchoolResult>(session.calculate(QStringLiteral("1/6"), AngleUnit::degrees))));
     QCOMPARE(session.memory()->shown(true), QStringLiteral("1/2"));
+
+    // An exact answer beyond the range of a double is an answer (it ended the
+    // program); going on from it is refused at Ans rather than counted as 0.
+    QCOMPARE(shown(QStringLiteral("1000!")), QStringLiteral("4.02387260077094e+2567"));
+    QVERIFY(std::isinf(session.ans()->value));
+    QCOMPARE(shown(QStringLiteral("2+Ans")),
+             QStringLiteral("error: Ans is too large to calculate with @2+3"));
+    QCOMPARE(shown(QStringLiteral("1/2^2000")), QStringLiteral("8.70980981621722e-603"));
+    QCOMPARE(session.ans()->value, 0.0);
+    QCOMPARE(shown(QStringLiteral("Ans+1")), QStringLiteral("1"));
 }
 
 void CalculatorSchoolTest::tapeAndAns()

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void memoryKeys();
     void exactOrDecimal();
     void angleUnitShown();
+    void answersShownWholeAndRead();
     void keyboardReach();
 
 private:
@@ -366,6 +367,40 @@ void CalculatorSchoolWindowTest::angleUnitShown()
     typeAndEnter(QStringLiteral("sin 100"));
     QCOMPARE(unit->text(), QStringLiteral("GRAD"));
     QCOMPARE(answer(), QStringLiteral("1"));
+}
+
+void CalculatorSchoolWindowTest::answersShownWholeAndRead()
+{
+    window_->setSchoolMode(true);
+    auto* answerLabel = find<QLabel>(QStringLiteral("schoolanswer"));
+    // What the labels show is what a screen reader reads.
+    QCOMPARE(find<QLabel>(QStringLiteral("angleunit"))->accessibleDescription(), QStringLiteral("DEG"));
+    typeAndEnter(QStringLiteral("7*6"));
+    QCOMPARE(answerLabel->accessibleDescription(), QStringLiteral("42"));
+    typeAndEnter(QStringLiteral("1/0"));
+    QCOMPARE(find<QLabel>(QStringLiteral("schoolbeside"))->accessibleDescription(),
+             QStringLiteral("at 3: 1/0"));
+
+    // A text wider than its place (it was cut off at the right) is drawn
+    // smaller or cut in the middle; the tip, the screen reader and Copy have
+    // it whole.
+    QTest::keyClick(expr(), Qt::Key_Escape);
+    QGuiApplication::clipboard()->setText(QString(1 << 20, u'9'));
+    QTest::keyClick(expr(), Qt::Key_V, Qt::ControlModifier);
+    const QString note = answerLabel->accessibleDescription();
+    QVERIFY2(note.startsWith(QStringLiteral("Too long to paste")) && note.endsWith(QStringLiteral("65536)")),
+             qPrintable(note));
+    QVERIFY(QFontMetrics(answerLabel->font()).horizontalAdvance(answerLabel->text()) <=
+            answerLabel->contentsRect().width());
+    QVERIFY(answerLabel->font().pointSizeF() < 15);
+    if (answerLabel->text() != note)
+        QCOMPARE(answerLabel->toolTip(), note);
+    window_->findChild<QAction*>(QStringLiteral("menucopy"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), note);
+    // A short answer is shown in the full face again.
+    typeAndEnter(QStringLiteral("2"));
+    QCOMPARE(answerLabel->font().pointSizeF(), 15.0);
+    QCOMPARE(answerLabel->toolTip(), QString());
 }
 
 void CalculatorSchoolWindowTest::keyboardReach()
