@@ -19,6 +19,12 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -35,11 +41,61 @@ long residentKiB()
     return -1;
 }
 
+// With TORVANE_BENCH_SMAPS=<prefix> set, the process's mappings
+// (<prefix>.smaps), their sum (<prefix>.rollup) and the heap's state
+// (<prefix>.malloc, glibc's malloc_info) are written where the memory is read.
+void writeMemoryDetail()
+{
+    const QByteArray prefix = qgetenv("TORVANE_BENCH_SMAPS");
+    if (prefix.isEmpty())
+        return;
+    for (const char* name : {"smaps", "smaps_rollup"}) {
+        QFile from(QStringLiteral("/proc/self/") + QLatin1String(name));
+        QFile to(QString::fromLocal8Bit(prefix + '.' + name));
+        if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly))
+            to.write(from.readAll());
+    }
+    // How the windows look.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->objectName().isEmpty())
+            window->grab().save(QString::fromLocal8Bit(prefix + '.') + window->objectName() +
+                                QStringLiteral(".png"));
+    // What the windows are made of: objects by class.
+    std::map<QByteArray, int> classes;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        ++classes[window->metaObject()->className()];
+        for (QObject* child : window->findChildren<QObject*>()) {
+            ++classes[child->metaObject()->className()];
+            if (qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0 && child->parent())
+                ++classes["  text control of " + child->parent()->objectName().toUtf8()];
+        }
+    }
+    if (FILE* out = std::fopen((prefix + ".objects").constData(), "w")) {
+        for (const auto& [name, count] : classes)
+            std::fprintf(out, "%5d %s\n", count, name.constData());
+        std::fclose(out);
+    }
+#ifdef __GLIBC__
+    if (FILE* out = std::fopen((prefix + ".malloc").constData(), "w")) {
+        const struct mallinfo2 heap = mallinfo2();
+        std::fprintf(out, "in_use %zu free %zu mmapped %zu\n", heap.uordblks, heap.fordblks, heap.hblkhd);
+        malloc_info(0, out);
+        std::fclose(out);
+    }
+#endif
+}
+
 void reportMemoryWhenIdle()
 {
     // Idle: every posted event of the shown window handled.
     QTimer::singleShot(200, [] {
         std::printf("rss_kib %ld\n", residentKiB());
+        writeMemoryDetail();
+        // For a heap profiler: what is allocated now stays allocated.
+        if (qEnvironmentVariableIsSet("TORVANE_BENCH_EXIT_IDLE")) {
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
         QApplication::quit();
     });
 }

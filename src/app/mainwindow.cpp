@@ -256,7 +256,14 @@ void MainWindow::loadBackground()
 void MainWindow::setBackgroundPicture(const QImage& picture)
 {
     QPalette palette = client_->palette();
-    palette.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
+    // An opaque picture is kept at three bytes a pixel, not converted to the
+XX
+    // only when the window repaints.
+    const QPixmap pixmap =
+        picture.hasAlphaChannel()
+            ? QPixmap::fromImage(picture)
+            : QPixmap::fromImage(picture.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion);
+    palette.setBrush(QPalette::Window, QBrush(pixmap));
     client_->setPalette(palette);
 }
 

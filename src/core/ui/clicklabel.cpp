@@ -22,6 +22,25 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     setFocusPolicy(Qt::TabFocus);
 }
 
+bool ClickLabel::event(QEvent* event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    // QLabel keeps a text document (with its layout, some kilobytes) for
+    // every label that takes the focus, though a plain caption is drawn the
+    // same without one. While polished, the label takes no focus: a document
+    // made for a caption set before goes (QLabel drops it when the
+    // interaction changes) and none is made. Rich text keeps its document.
+    const Qt::FocusPolicy policy = focusPolicy();
+    const Qt::TextInteractionFlags interaction = textInteractionFlags();
+    setTextInteractionFlags(interaction == Qt::NoTextInteraction ? Qt::LinksAccessibleByMouse
+                                                                 : Qt::NoTextInteraction);
+    const bool handled = QLabel::event(event);
+    setTextInteractionFlags(interaction);
+    setFocusPolicy(policy);
+    return handled;
+}
+
 void ClickLabel::setCheckable(Checkable checkable)
 {
     checkable_ = checkable;

@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -114,6 +115,29 @@ core::ClickLabel* pictureButton(QWidget* host, const QString& name, const QStrin
 }
 
 } // namespace
+
+void PanelList::changeEvent(QEvent* event)
+{
+    // Until the pop-up is first wanted, a new face changes only the list.
+    if (event->type() == QEvent::FontChange && !popupReady_) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void PanelList::showPopup()
+{
+    if (!popupReady_) {
+        popupReady_ = true;
+        // The pop-up takes the list's face as on any change of face.
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+        if (wideAsEntries_)
+            view()->setMinimumWidth(view()->sizeHintForColumn(0) + 8);
+    }
+    QComboBox::showPopup();
+}
 
 void GeometryPanel::buildLeftColumn()
 {
@@ -217,7 +241,7 @@ void GeometryPanel::buildInputPanel()
     const auto& families = catalogue();
     for (int f = 0; f < familyCount; ++f) {
         const FamilyRow& family = families[size_t(f)];
-        auto* list = new QComboBox(host_);
+        auto* list = new PanelList(host_, false);
         list->setObjectName(family.familyList);
         for (const KindRow& kind : family.kinds)
             list->addItem(kind.entry);
@@ -228,7 +252,7 @@ void GeometryPanel::buildInputPanel()
         core::keepFocusWhileStepping(list);
         c_->familyLists[size_t(f)] = list;
         for (const KindRow& kind : family.kinds) {
-            auto* methods = new QComboBox(host_);
+            auto* methods = new PanelList(host_, true);
             methods->setObjectName(kind.methodList);
             for (const MethodRow& method : kind.methods)
                 methods->addItem(method.entry);
@@ -246,9 +270,6 @@ void GeometryPanel::buildInputPanel()
     for (auto& [name, methods] : c_->methodLists)
         lists.append(methods);
     core::narrowToFit(lists);
-    // The open list is as wide as its longest entry.
-    for (auto& [name, methods] : c_->methodLists)
-        methods->view()->setMinimumWidth(methods->view()->sizeHintForColumn(0) + 8);
 
     for (const CaptionInfo& info : captionTable()) {
         auto* label = new QLabel(info.initialText, host_);

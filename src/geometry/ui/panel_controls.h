@@ -5,13 +5,13 @@
 #include "geometry/logic/panelstate.h"
 #include "geometry/ui/geometrypanel.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <array>
 #include <map>
 #include <vector>
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -44,6 +44,24 @@ protected:
 private:
     bool roomFor(const QString& typed) const;
     bool isWindowShortcut(const QKeyEvent* event) const;
+};
+
+// A drop-down list of the panel whose pop-up is built the first time it
+// opens: a font change builds a list's pop-up at once, and the panel's many
+// lists, of which two show at a time, would otherwise all carry one from the
+// start. Opened, the pop-up has the list's face; with `wideAsEntries`, it is
+// as wide as its longest entry.
+class PanelList : public QComboBox {
+public:
+    PanelList(QWidget* parent, bool wideAsEntries) : QComboBox(parent), wideAsEntries_(wideAsEntries) {}
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool wideAsEntries_;
+    bool popupReady_ = false;
 };
 
 struct GeometryPanel::Controls {
