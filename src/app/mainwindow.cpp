@@ -257,8 +257,8 @@ void MainWindow::setBackgroundPicture(const QImage& picture)
 {
     QPalette palette = client_->palette();
     // An opaque picture is kept at three bytes a pixel, not converted to the
-XX
-    // only when the window repaints.
+    // screen's four (a quarter of a megabyte less for the background, which
+    // is drawn only when the window repaints).
     const QPixmap pixmap =
         picture.hasAlphaChannel()
             ? QPixmap::fromImage(picture)
