@@ -87,6 +87,17 @@ QLineEdit* makeReadOnlyBox(QWidget* parent, const QString& name, const QString& 
     return box;
 }
 
+// The last control of `face` in the focus chain of `window`.
+QWidget* lastControl(QWidget* window, QWidget* face)
+{
+    QWidget* last = nullptr;
+    for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain())
+        if (face->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            last = widget;
+    return last;
+}
+
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const options::Settings& settings, QWidget* parent)
@@ -283,6 +294,10 @@ void CalculatorWindow::setSchoolMode(bool on)
     hidden->hide();
     setCentralWidget(shown);
     shown->show();
+    // Taken out and put back, the face followed the switch in the tab order;
+    // it comes first again, as it reads.
+    if (QWidget* last = lastControl(this, shown))
+        QWidget::setTabOrder(last, schoolswitch);
     if (on)
         menuBar()->insertMenu(nullptr, schoolMenu);
     else

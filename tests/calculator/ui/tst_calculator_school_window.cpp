@@ -97,7 +97,8 @@ void CalculatorSchoolWindowTest::cleanup()
 
 void CalculatorSchoolWindowTest::switchLeavesThePocketCalculatorAsItWas()
 {
-    // State: a pocket calculation half done.
+    // State: a pocket calculation half done, the focus on the first key.
+    const QString firstKey = QApplication::focusWidget()->objectName();
     auto* pocketKey = find<QPushButton>(QStringLiteral("key2"));
     QTest::mouseClick(pocketKey, Qt::LeftButton);
     QTest::mouseClick(find<QPushButton>(QStringLiteral("keyplus")), Qt::LeftButton);
@@ -143,6 +144,13 @@ void CalculatorSchoolWindowTest::switchLeavesThePocketCalculatorAsItWas()
     QCOMPARE(window_->size(), pocketSize);
     QCOMPARE(window_->centralWidget()->objectName(), QStringLiteral("client"));
     QCOMPARE(window_->menuBar()->actions().size(), 2);
+    // The focus starts on the first key again (it went to the switch), and
+    // Tab goes round the keys before it reaches the switch.
+    QCOMPARE(QApplication::focusWidget()->objectName(), firstKey);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("schoolswitch"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), firstKey);
     QTest::mouseClick(find<QPushButton>(QStringLiteral("Result")), Qt::LeftButton);
     QCOMPARE(find<QLineEdit>(QStringLiteral("tt"))->text(), QStringLiteral("5"));
 }
