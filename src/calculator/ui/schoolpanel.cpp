@@ -423,6 +423,7 @@ void SchoolPanel::toggleExact()
     session_.exactShown = !session_.exactShown;
     if (shownResult_)
         showResult(*shownResult_);
+    showMemory();
 }
 
 void SchoolPanel::memory(SchoolAction action)

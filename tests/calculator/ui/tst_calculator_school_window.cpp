@@ -360,6 +360,13 @@ void CalculatorSchoolWindowTest::exactOrDecimal()
     typeAndEnter(QStringLiteral("0.5+1/3"));
     QCOMPARE(answer(), QStringLiteral("0.833333333333333"));
     QCOMPARE(beside(), QStringLiteral("= 5/6"));
+    // The memory's tip follows S⇔D.
+    auto* indicator = find<QLabel>(QStringLiteral("memoryindicator"));
+    typeAndEnter(QStringLiteral("1/3"));
+    click({"memplus"});
+    QCOMPARE(indicator->toolTip(), QStringLiteral("0.333333333333333"));
+    click({"toggleexact"});
+    QCOMPARE(indicator->toolTip(), QStringLiteral("1/3"));
 }
 
 void CalculatorSchoolWindowTest::angleUnitShown()
