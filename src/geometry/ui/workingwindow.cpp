@@ -3,6 +3,7 @@
 #include "core/logic/savefile.h"
 #include "core/ui/accessibility.h"
 #include "core/ui/pictures.h"
+#include "core/ui/print.h"
 #include "geometry/ui/geometrypanel.h"
 #include "geometry/ui/scalefigure.h"
 
@@ -12,9 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,21 +21,10 @@ namespace geometry {
 
 namespace {
 
-WorkingWindow::PrintDialog& printDialogForTesting()
-{
-    static WorkingWindow::PrintDialog dialog;
-    return dialog;
-}
-
 constexpr int pictureWidth = 1000;
 constexpr int figureSide = 420;
 
 } // namespace
-
-void WorkingWindow::setPrintDialogForTesting(PrintDialog dialog)
-{
-    printDialogForTesting() = std::move(dialog);
-}
 
 WorkingWindow::WorkingWindow(GeometryPanel& panel, QWidget* parent)
     : QWidget(parent, Qt::Window), panel_(panel), cdl(this)
@@ -217,30 +205,13 @@ bool WorkingWindow::printOn(QPrinter& printer) const
 
 bool WorkingWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        // No printer: the dialog offers a PDF file where the user's files are.
-        core::FileDialog where;
-        where.Filter = QStringLiteral("PDF|*.pdf");
-        where.FileName = QStringLiteral("working.pdf");
-        printer.setOutputFileName(where.startPath(core::FileDialog::Mode::Save));
-    }
-    bool accepted = false;
-    if (printDialogForTesting()) {
-        accepted = printDialogForTesting()(printer);
-    } else {
-        QPrintDialog dialog(&printer, this);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (!accepted)
-        return false;
-    if (!printOn(printer)) {
+    const auto printed = core::printThroughDialog(this, QStringLiteral("working.pdf"),
+                                                  [this](QPrinter& printer) { return printOn(printer); });
+    if (printed == core::PrintResult::Failed) {
         savenote->setText(QStringLiteral("Could not print the working"));
         savenote->show();
-        return false;
     }
-    return true;
+    return printed == core::PrintResult::Printed;
 }
 
 } // namespace geometry

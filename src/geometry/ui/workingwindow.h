@@ -8,7 +8,6 @@
 #include "geometry/logic/figure.h"
 
 #include <QWidget>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -40,10 +39,6 @@ public:
     // Print: the print dialog, then the figure and the working on a page.
     bool print();
     bool printOn(QPrinter& printer) const;
-
-    // Replaces the interactive print dialog (tests): accept or cancel.
-    using PrintDialog = std::function<bool(QPrinter&)>;
-    static void setPrintDialogForTesting(PrintDialog dialog);
 
 private:
     void buildControls();

@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 
 class QAction;
 class QComboBox;
@@ -80,11 +79,6 @@ public:
     // Writes the typed functions' reports now (they follow a change of the
     // view after a moment).
     void writeTypedReports();
-
-    // Replaces the interactive print dialog (tests): returns whether to print,
-    // after setting the printer up.
-    using PrintDialog = std::function<bool(QPrinter&)>;
-    static void setPrintDialogForTesting(PrintDialog dialog);
 
 Q_SIGNALS:
     // The window really closes (the main window restores its launcher).

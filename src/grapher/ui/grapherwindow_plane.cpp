@@ -5,6 +5,7 @@
 #include "core/logic/twips.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
+#include "core/ui/print.h"
 #include "core/ui/window.h"
 #include "grapher/logic/scale.h"
 #include "grapher/ui/grapherwindow.h"
@@ -17,9 +18,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -40,23 +39,12 @@ Layers& rememberedLayers()
     return layers;
 }
 
-GrapherWindow::PrintDialog& printDialogForTesting()
-{
-    static GrapherWindow::PrintDialog dialog;
-    return dialog;
-}
-
 bool isSvg(const QString& path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
-
-void GrapherWindow::setPrintDialogForTesting(PrintDialog dialog)
-{
-    printDialogForTesting() = std::move(dialog);
-}
 
 void GrapherWindow::buildStatusLine()
 {
@@ -70,15 +58,12 @@ void GrapherWindow::buildStatusLine()
 
 void GrapherWindow::createGraphMenu()
 {
-    const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
-        return core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
-    };
-    showScaleAction = action("showscale", QStringLiteral("Show &scale"), QKeySequence());
-    showGridAction = action("showgrid", QStringLiteral("Show &grid"), QKeySequence());
-    saveGraphAction =
-        action("savegraph", QStringLiteral("&Save graph as…"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    printGraphAction =
-        action("printgraph", QStringLiteral("&Print…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    showScaleAction = core::makeAction(this, QStringLiteral("showscale"), QStringLiteral("Show &scale"));
+    showGridAction = core::makeAction(this, QStringLiteral("showgrid"), QStringLiteral("Show &grid"));
+    saveGraphAction = core::makeAction(this, QStringLiteral("savegraph"), QStringLiteral("&Save graph as…"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_S));
+    printGraphAction = core::makeAction(this, QStringLiteral("printgraph"), QStringLiteral("&Print…"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     showScaleAction->setCheckable(true);
     showGridAction->setCheckable(true);
     showScaleAction->setChecked(rememberedLayers().scale);
@@ -287,25 +272,9 @@ bool GrapherWindow::printGraphOn(QPrinter& printer) const
 
 void GrapherWindow::printGraph()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        // No printer: the dialog offers a PDF file where the user's files are.
-        core::FileDialog where;
-        where.Filter = QStringLiteral("PDF|*.pdf");
-        where.FileName = QStringLiteral("graph.pdf");
-        printer.setOutputFileName(where.startPath(core::FileDialog::Mode::Save));
-    }
-    bool accepted = false;
-    if (printDialogForTesting()) {
-        accepted = printDialogForTesting()(printer);
-    } else {
-        QPrintDialog dialog(&printer, this);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (!accepted)
-        return; // cancelled: nothing is printed
-    if (!printGraphOn(printer))
+    const auto printed = core::printThroughDialog(
+        this, QStringLiteral("graph.pdf"), [this](QPrinter& printer) { return printGraphOn(printer); });
+    if (printed == core::PrintResult::Failed) // a cancel prints nothing and says nothing
         pointerLine->setText(QStringLiteral("Could not print the graph"));
 }
 

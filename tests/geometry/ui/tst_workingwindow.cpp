@@ -2,6 +2,7 @@
 // selections, shows units, draws the figure to scale (measured in pixels),
 // saves as text or PNG through the safe save and prints.
 #include "core/ui/filedialog.h"
+#include "core/ui/print.h"
 #include "geometry/logic/figure.h"
 #include "geometry/ui/geometrypanel.h"
 #include "geometry/ui/scalefigure.h"
@@ -108,7 +109,7 @@ void TestWorkingWindow::keyboard()
 void TestWorkingWindow::cleanup()
 {
     core::FileDialog::setChooserForTesting({});
-    WorkingWindow::setPrintDialogForTesting({});
+    core::setPrintDialogForTesting({});
 }
 
 // State: the window open. Action: calculate 3, 4, 5; then choose a sphere.
@@ -283,14 +284,14 @@ void TestWorkingWindow::printsThroughThePrintDialog()
     WorkingWindow* window = f.panel->showWorking();
     f.calculateWith({"3", "4", "5"});
     const QString pdf = folder.filePath(QStringLiteral("working.pdf"));
-    WorkingWindow::setPrintDialogForTesting([&](QPrinter& printer) {
+    core::setPrintDialogForTesting([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
     });
     QVERIFY(window->print());
     QVERIFY(QFile(pdf).size() > 1000);
-    WorkingWindow::setPrintDialogForTesting([](QPrinter&) { return false; });
+    core::setPrintDialogForTesting([](QPrinter&) { return false; });
     QVERIFY(!window->print());
 }
 

@@ -2,6 +2,7 @@
 // plane redrawn for every view (zoom box, wheel, drag, keys), the trace
 // point, and the table of values frmValues with its CSV.
 #include "core/ui/filedialog.h"
+#include "core/ui/print.h"
 #include "grapher/ui/grapherwindow.h"
 #include "grapher/ui/planeview.h"
 #include "grapher/ui/valueswindow.h"
@@ -432,13 +433,13 @@ void GrapherFunctionsTest::reportPointsAndTheKeyInSavedGraphs()
     QVERIFY(QSvgRenderer(svg).isValid());
 
     const QString pdf = folder.filePath(QStringLiteral("graph.pdf"));
-    GrapherWindow::setPrintDialogForTesting([pdf](QPrinter& printer) {
+    core::setPrintDialogForTesting([pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
     });
     action("printgraph")->trigger();
-    GrapherWindow::setPrintDialogForTesting({});
+    core::setPrintDialogForTesting({});
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished());

@@ -2,6 +2,7 @@
 // menu items, the pointer's readout and marker, the report's marked points,
 // saving the graph as PNG or SVG and printing it.
 #include "core/ui/filedialog.h"
+#include "core/ui/print.h"
 #include "grapher/ui/grapherwindow.h"
 #include "grapher/ui/planeview.h"
 
@@ -94,7 +95,7 @@ void GrapherPlaneTest::cleanup()
     }
     delete window_;
     core::FileDialog::setChooserForTesting({});
-    GrapherWindow::setPrintDialogForTesting({});
+    core::setPrintDialogForTesting({});
 }
 
 void GrapherPlaneTest::scaleAndGridAreLayersOverThePicture()
@@ -286,7 +287,7 @@ void GrapherPlaneTest::printsThePlaneAndTheReport()
     const QString pdf = folder.filePath(QStringLiteral("graph.pdf"));
 
     // Cancelled: nothing printed.
-    GrapherWindow::setPrintDialogForTesting([pdf](QPrinter& printer) {
+    core::setPrintDialogForTesting([pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return false;
@@ -294,7 +295,7 @@ void GrapherPlaneTest::printsThePlaneAndTheReport()
     action("printgraph")->trigger();
     QVERIFY(!QFile::exists(pdf));
 
-    GrapherWindow::setPrintDialogForTesting([pdf](QPrinter& printer) {
+    core::setPrintDialogForTesting([pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
