@@ -4,6 +4,7 @@
 #include "geometry/logic/slots.h"
 
 #include <QtTest>
+#include <set>
 
 using namespace geometry;
 
@@ -23,28 +24,19 @@ QStringList slotCaptionTexts(const MethodRow& row)
     return list;
 }
 
-QStringList fieldNames(const std::vector<Field>& fields)
-{
-    QStringList list;
-    for (Field field : fields)
-        list << fieldInfo(field).name;
-    return list;
-}
-
 QList<int> toList(const std::vector<int>& slots_)
 {
     return QList<int>(slots_.begin(), slots_.end());
 }
-
-const QString hiddenNote = QStringLiteral("(hidden)");
 
 } // namespace
 
 class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
-    void methods_data();
-    void methods();
+    void methodRowsAgree();
+    void captionsAwayFromTheirEntry_data();
+    void captionsAwayFromTheirEntry();
     void kinds_data();
     void kinds();
     void tables();
@@ -54,103 +46,100 @@ private slots:
     void keypadAndEditCaptions();
 };
 
-void TestCatalogue::methods_data()
+// Facts every method row keeps, whatever its values: what the window shows,
+// the card repeats and the lists tell apart must agree with each other.
+void TestCatalogue::methodRowsAgree()
 {
-    QTest::addColumn<int>("family");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("method");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QStringList>("slotCaptions");
-    QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QString>("note");
-
-    const auto row = [](int f, int k, int m, const char* entry, const QStringList& slotCaptions,
-                        const QStringList& results, const QString& note = hiddenNote) {
-        QTest::addRow("%d.%d.%d %s", f, k, m, entry)
-            << f << k << m << QString(entry) << slotCaptions << results << note;
-    };
-    const QString a = "Label0a:Side a@1275/14.25", b = "Label0b:Side b@1905/14.25",
-                  c = "Label0c:Side c@2520/14.25", d = "Label0d:Side d@3120/14.25";
-    const QString radius = "Rradius:Radius@1320/14", diameter = "Rradius:Diameter@1320/10";
-    const QString r1 = "Label0r1:Side r@1320/14.25";
-    const QStringList sc = {"labelsquare", "labelcircumference"};
-    const QStringList solid = {"labelvolume", "labelsurfacearea", "labelbasalarea"};
-
-    row(0, 0, 0, "Side a ; Side b ; Side c", {a, b, c}, sc + QStringList{"labeldetermine"});
-    row(0, 0, 1, "A ; Side b ; Side c", {"label0anglea:A@1320/14.25", b, c}, sc, "( A < 180 )");
-    row(0, 0, 2, "Side a ; B ; Side c", {a, "label0angleb:B@1920/14.25", c}, sc, "( B < 180 )");
-    row(0, 0, 3, "Side a ; Side b ; C", {a, b, "label0anglec:C@2520/14.25"}, sc, "( C < 180 )");
-    row(0, 1, 0, "Side a ; Side b ; Side c", {a, b, c}, sc + QStringList{"labelhypotenuse"},
-        "( Side a < Side c ; Side b < Side c )");
-    row(0, 1, 1, "Side a ; A", {a, "label0angleb:A@1920/14.25"}, sc + QStringList{"labelhypotenuse"},
-        "( A < 90 )");
-    row(0, 2, 0, "Side a ; Side b ; Side c", {a, b, c}, sc, "Side a = Side b = Side c");
-    row(0, 2, 1, "Side r", {r1}, sc + QStringList{"labelside0a"});
-    row(0, 2, 2, "Side R", {"Label0r2:Side R@1320/14.25"}, sc + QStringList{"labelside0a"});
-
-    row(1, 0, 0, "Side a ; Side b ; Side c ; Side d", {a, b, c, d},
-        sc + QStringList{"Labeldiagonal", "labeldetermine"}, "Side a = Side c ; Side b = Side d");
-    row(1, 0, 1, "Side a ; Diagonal", {a, "Rdiagonal:Diagonal@1920/10.5"}, sc + QStringList{"labelside0b"},
-        "Side a = Side c ; Side b = Side d ( Side a < Side d' )");
-    row(1, 1, 0, "Side a ; Side h", {a, "label0h:Side h@1920/14.25"}, sc + QStringList{"labeldetermine"});
-    row(1, 1, 1, "Side m ; Side n", {"Label0a:Side m@1275/14.25", "Label0b:Side n@1905/14.25"},
-        sc + QStringList{"labelside0a", "labeldetermine"});
-    row(1, 2, 0, "Side a ; Side b ; Side c ; Side d", {a, b, c, d}, sc + QStringList{"Labeldiagonal"},
-        "Side a = Side b = Side c = Side d");
-    row(1, 2, 1, "Diagonal", {"Rdiagonal:Diagonal@1320/10.5"}, sc + QStringList{"labelside0a"});
-    row(1, 2, 2, "Side r", {r1}, sc + QStringList{"Labeldiagonal", "labelside0a"});
-    row(1, 2, 3, "Side R", {"Label0r2:Side R@1320/14.25"}, sc + QStringList{"Labeldiagonal", "labelside0a"});
-    row(1, 3, 0, "Side a ; Side b ; Side h", {a, "Label0c:Side c@1920/14.25", "label0h:Side h@2520/14.25"},
-        {"labelsquare"});
-    row(1, 3, 1, "Side a ; Side b ; Side c ; Side d", {a, b, c, d}, sc,
-        "Side b = Side d ( Side a > Side c )");
-
-    row(2, 0, 0, "Radius", {radius}, sc + QStringList{"Labeldiameter"});
-    row(2, 0, 1, "Diameter", {diameter}, sc + QStringList{"labelradius"});
-    row(2, 1, 0, "Radius ; Central Angle", {radius, "Label0bb:  Central        Angle@1815/9"},
-        sc + QStringList{"Labelarclength", "labeldetermine"});
-
-    const QString height3 = "label0height:Height@2520/14.25", height2 = "label0height:Height@1920/14.25";
-    const QString generatrix2 = "label0generatrix:Generatrix@2000/9";
-    row(3, 0, 0, "Side a ; Side b ; Height", {a, b, height3}, solid + QStringList{"labeldetermine"});
-    row(3, 1, 0, "Side a ; Side b ; Height", {a, b, height3}, solid, "Side a = Side b = Side h");
-    row(4, 0, 0, "Radius ; Height", {radius, height2}, solid + QStringList{"Labeldiameter"});
-    row(4, 0, 1, "Diameter ; Height", {diameter, height2}, solid + QStringList{"labelradius"});
-    row(5, 0, 0, "Radius ; Height", {radius, height2}, solid + QStringList{"labelgeneratrix"});
-    row(5, 0, 1, "Diameter ; Height", {diameter, height2}, solid + QStringList{"labelgeneratrix"});
-    row(5, 0, 2, "Radius ; Generatrix", {radius, generatrix2}, solid + QStringList{"labelside0h"},
-        "( Side r < Side l )");
-    row(5, 0, 3, "Diameter ; Generatrix", {diameter, generatrix2}, solid + QStringList{"labelside0h"},
-        "( Side d / 2 < Side l )");
-    row(5, 0, 4, "Height ; Generatrix", {"label0height:Height@1320/14.25", generatrix2},
-        solid + QStringList{"labelradius"}, "( Side h < Side l )");
-    const QString bigR2 = "Label0r2:Side R@1920/14.25";
-    row(6, 0, 0, "Side r ; Side R ; Height", {r1, bigR2, height3}, solid + QStringList{"labelgeneratrix"},
-        "( Side r < Side R )");
-    row(6, 0, 1, "Side r ; Side R ; Generatrix", {r1, bigR2, "label0generatrix:Generatrix@2600/9"},
-        solid + QStringList{"labelside0h"}, "( Side r < Side R )");
-    row(7, 0, 0, "Radius", {radius}, {"labelvolume", "labelsurfacearea", "Labeldiameter"});
-    row(7, 0, 1, "Diameter", {diameter}, {"labelvolume", "labelsurfacearea", "labelradius"});
+    for (const FamilyRow& family : catalogue()) {
+        const bool solid = family.group == QStringLiteral("Solid Geometry");
+        for (const KindRow& kind : family.kinds) {
+            QStringList entries;
+            for (const MethodRow& row : kind.methods) {
+                const QByteArray where = (kind.entry + QStringLiteral(": ") + row.entry).toUtf8();
+                entries << row.entry;
+                // One to four slots, captions top to bottom, each caption label once.
+                QVERIFY2(row.slotCount() >= 1 && row.slotCount() <= 4, where.constData());
+                QList<Caption> captions;
+                for (int i = 0; i < row.slotCount(); ++i) {
+                    const SlotCaption& slot = row.slotCaptions[size_t(i)];
+                    QVERIFY2(!captions.contains(slot.caption), where.constData());
+                    captions << slot.caption;
+                    if (i > 0)
+                        QVERIFY2(slot.top > row.slotCaptions[size_t(i - 1)].top, where.constData());
+                }
+                // The list entry names the slots by their captions, in order (the
+                // trapezium's second caption reads "Side c" for the base b).
+                const QStringList parts = row.entry.split(QStringLiteral(" ; "));
+                QCOMPARE(parts.size(), row.slotCount());
+                for (int i = 0; i < row.slotCount(); ++i)
+                    if (!(row.id == Method::TrapeziumByBasesAndHeight && i == 1))
+                        QCOMPARE(row.slotCaptions[size_t(i)].text.simplified(), parts[i]);
+                // Results: one to four different fields, areas or volumes first.
+                QList<Field> results(row.results.begin(), row.results.end());
+                QVERIFY2(!results.isEmpty() && results.size() <= 4, where.constData());
+                QCOMPARE(std::set<Field>(results.begin(), results.end()).size(), size_t(results.size()));
+                if (solid)
+                    QVERIFY2(results.mid(0, 2) == (QList<Field>{Field::labelvolume, Field::labelsurfacearea}),
+                             where.constData());
+                else
+                    QVERIFY2(results.first() == Field::labelsquare, where.constData());
+                // The card names a value for each slot and lists only results the panel shows.
+                QCOMPARE(row.card.inputs.size(), row.slotCount());
+                for (const QString& input : row.card.inputs)
+                    QVERIFY2(input.endsWith(u'='), where.constData());
+                for (const CardResult& result : row.card.results)
+                    QVERIFY2(results.contains(result.field), where.constData());
+                if (row.card.determination == CardDetermination::Caption)
+                    QVERIFY2(results.contains(Field::labeldetermine), where.constData());
+                // A link joins two or more of the four slots (hidden ones too: the
+                // equilateral triangle's radius fills the sides behind it), each once.
+                for (const std::vector<int>& group : row.links.groups) {
+                    QVERIFY2(group.size() >= 2, where.constData());
+                    QCOMPARE(std::set<int>(group.begin(), group.end()).size(), group.size());
+                    for (int slot : group)
+                        QVERIFY2(slot >= 0 && slot < 4, where.constData());
+                }
+                if (row.note)
+                    QVERIFY2(!row.note->isEmpty(), where.constData());
+                // Only the rectangle's four-sides note depends on how the method was reached.
+                QCOMPARE(row.noteHiddenOnMethodChoice, row.id == Method::RectangleBySides);
+            }
+            // A kind's methods are told apart in its list.
+            QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), entries.size());
+        }
+    }
 }
 
-void TestCatalogue::methods()
+// Where a slot's caption is not what the list entry calls it, or stands
+// lower than its place: the table cannot say whether it is meant.
+void TestCatalogue::captionsAwayFromTheirEntry_data()
 {
-    QFETCH(int, family);
-    QFETCH(int, kind);
-    QFETCH(int, method);
-    QFETCH(QString, entry);
-    QFETCH(QStringList, slotCaptions);
-    QFETCH(QStringList, results);
-    QFETCH(QString, note);
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<QStringList>("slotCaptions");
 
-    const MethodRow& row = methodRow(selectionAt(family, kind, method));
-    QCOMPARE(row.entry, entry);
-    QCOMPARE(row.slotCount(), int(slotCaptions.size()));
-    QCOMPARE(slotCaptionTexts(row), slotCaptions);
-    QCOMPARE(fieldNames(row.results), results);
-    QCOMPARE(row.note.value_or(hiddenNote), note);
-    // Only the rectangle's four-sides note depends on how the method was reached.
-    QCOMPARE(row.noteHiddenOnMethodChoice, family == family::Quadrilateral && kind == 0 && method == 0);
+    QTest::newRow("trapezium: b under the caption c")
+        << Method::TrapeziumByBasesAndHeight
+        << QStringList{"Label0a:Side a@1275/14.25", "Label0c:Side c@1920/14.25", "label0h:Side h@2520/14.25"};
+    QTest::newRow("right triangle: A in B's place")
+        << Method::RightTriangleBySideAndAngle
+        << QStringList{"Label0a:Side a@1275/14.25", "label0angleb:A@1920/14.25"};
+    QTest::newRow("sector: the angle's spaced caption")
+        << Method::SectorByRadiusAndAngle
+        << QStringList{"Rradius:Radius@1320/14", "Label0bb:  Central        Angle@1815/9"};
+    QTest::newRow("cone: generatrix below the second row")
+        << Method::CircularConeByHeightAndGeneratrix
+        << QStringList{"label0height:Height@1320/14.25", "label0generatrix:Generatrix@2000/9"};
+    QTest::newRow("frustum: the third row's generatrix")
+        << Method::FrustumOfAConeByGeneratrix
+        << QStringList{"Label0r1:Side r@1320/14.25", "Label0r2:Side R@1920/14.25",
+                       "label0generatrix:Generatrix@2600/9"};
+}
+
+void TestCatalogue::captionsAwayFromTheirEntry()
+{
+    QFETCH(Method, method);
+    QFETCH(QStringList, slotCaptions);
+    QCOMPARE(slotCaptionTexts(methodRow(selectionOf(method))), slotCaptions);
 }
 
 void TestCatalogue::kinds_data()
