@@ -7,6 +7,7 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
@@ -84,14 +85,6 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
-                               const QKeySequence& shortcut)
-{
-    QAction* item = core::makeAction(this, name, caption, shortcut);
-    menu->addAction(item);
-    return item;
-}
-
 void MainWindow::addSeparator(QMenu* menu, const QString& name)
 {
     menu->addSeparator()->setObjectName(name);
@@ -103,42 +96,45 @@ void MainWindow::createMenus()
 {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
-    actions_.cut = addAction(edit, QStringLiteral("cut"), QStringLiteral("Cut(&T)"));
-    actions_.copy = addAction(edit, QStringLiteral("copy"), QStringLiteral("Copy(&C)"));
-    actions_.paste = addAction(edit, QStringLiteral("paste"), QStringLiteral("Paste(&P)"));
-    actions_.remove = addAction(edit, QStringLiteral("delete"), QStringLiteral("Delete(&D)"));
+    actions_.cut = core::addMenuItem(edit, this, QStringLiteral("cut"), QStringLiteral("Cut(&T)"));
+    actions_.copy = core::addMenuItem(edit, this, QStringLiteral("copy"), QStringLiteral("Copy(&C)"));
+    actions_.paste = core::addMenuItem(edit, this, QStringLiteral("paste"), QStringLiteral("Paste(&P)"));
+    actions_.remove = core::addMenuItem(edit, this, QStringLiteral("delete"), QStringLiteral("Delete(&D)"));
     addSeparator(edit, QStringLiteral("line1n"));
-    actions_.clear = addAction(edit, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
-                               QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    actions_.clear = core::addMenuItem(edit, this, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
+                                       QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     addSeparator(edit, QStringLiteral("line2n"));
-    actions_.calculate = addAction(edit, QStringLiteral("calculate"), QStringLiteral("Calculate(&A)"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_A));
+    actions_.calculate =
+        core::addMenuItem(edit, this, QStringLiteral("calculate"), QStringLiteral("Calculate(&A)"),
+                          QKeySequence(Qt::CTRL | Qt::Key_A));
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
     for (const ToolRow& row : toolTable()) {
         if (!row.separatorBefore.isEmpty())
             addSeparator(tools, row.separatorBefore);
-        toolActions_[row.tool] = addAction(tools, row.item, row.caption, row.shortcut);
+        toolActions_[row.tool] = core::addMenuItem(tools, this, row.item, row.caption, row.shortcut);
     }
     addSeparator(tools, QStringLiteral("line4n"));
-    actions_.focus = addAction(tools, QStringLiteral("focus"), QStringLiteral("Focus(&F)..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_F));
+    actions_.focus = core::addMenuItem(tools, this, QStringLiteral("focus"), QStringLiteral("Focus(&F)..."),
+                                       QKeySequence(Qt::CTRL | Qt::Key_F));
     actions_.focus->setEnabled(false);
     // A shortcut no other window of the suite uses.
-    actions_.working = addAction(tools, QStringLiteral("working"), QStringLiteral("Show working"),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    actions_.working =
+        core::addMenuItem(tools, this, QStringLiteral("working"), QStringLiteral("Show working"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     addSeparator(tools, QStringLiteral("line5n"));
-    actions_.options = addAction(tools, QStringLiteral("options"), QStringLiteral("Options(&O)..."),
-                                 QKeySequence(Qt::CTRL | Qt::Key_O));
+    actions_.options =
+        core::addMenuItem(tools, this, QStringLiteral("options"), QStringLiteral("Options(&O)..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_O));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("helps"));
-    actions_.formulafor = addAction(help, QStringLiteral("formulafor"), QStringLiteral("Formula(&F)..."),
-                                    QKeySequence(Qt::Key_F1));
+    actions_.formulafor = core::addMenuItem(help, this, QStringLiteral("formulafor"),
+                                            QStringLiteral("Formula(&F)..."), QKeySequence(Qt::Key_F1));
     addSeparator(help, QStringLiteral("line6n"));
-    actions_.about =
-        addAction(help, QStringLiteral("about"), QStringLiteral("About Torvane 几何计算器(&A)..."));
+    actions_.about = core::addMenuItem(help, this, QStringLiteral("about"),
+                                       QStringLiteral("About Torvane 几何计算器(&A)..."));
 }
 
 std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
@@ -172,7 +168,7 @@ std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
         if (row.launcher->group != LauncherGroup::LeftColumn)
             continue;
         auto* marker = new QFrame(client_);
-        marker->setObjectName(QStringLiteral("lle(%1)").arg(toolMarkers_.size()));
+        marker->setObjectName(core::indexedName(QStringLiteral("lle"), int(toolMarkers_.size())));
         core::setBackground(marker, core::colours::blue);
         marker->setGeometry(core::twips(1155), label->y() + 2, 2, core::twips(360));
         marker->hide();

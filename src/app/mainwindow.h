@@ -79,8 +79,6 @@ private:
     void showFormulas();
     void showAbout();
 
-    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
-                       const QKeySequence& shortcut = {});
     void addSeparator(QMenu* menu, const QString& name);
 
     ToolWindows& tools_;

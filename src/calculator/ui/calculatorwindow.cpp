@@ -190,17 +190,14 @@ void CalculatorWindow::createKeys(QWidget* client)
 
 void CalculatorWindow::createActions()
 {
-    const auto action = [this](const QString& name, const QString& caption, const QKeySequence& shortcut) {
-        return core::makeAction(this, name, caption, shortcut);
-    };
-    copyAction =
-        action(QStringLiteral("menucopy"), QStringLiteral("Copy(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    pasteAction =
-        action(QStringLiteral("menupaste"), QStringLiteral("Paste(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    clearAction = action(QStringLiteral("menuclear"), QStringLiteral("Clear(&L)"),
-                         QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    optionsAction = action(QStringLiteral("menuoptions"), QStringLiteral("Options(&O)"),
-                           QKeySequence(Qt::CTRL | Qt::Key_O));
+    copyAction = core::makeAction(this, QStringLiteral("menucopy"), QStringLiteral("Copy(&C)"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_C));
+    pasteAction = core::makeAction(this, QStringLiteral("menupaste"), QStringLiteral("Paste(&P)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_P));
+    clearAction = core::makeAction(this, QStringLiteral("menuclear"), QStringLiteral("Clear(&L)"),
+                                   QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    optionsAction = core::makeAction(this, QStringLiteral("menuoptions"), QStringLiteral("Options(&O)"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_O));
 
     connect(copyAction, &QAction::triggered, this, &CalculatorWindow::copy);
     connect(pasteAction, &QAction::triggered, this, &CalculatorWindow::paste);

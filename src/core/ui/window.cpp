@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -41,6 +42,22 @@ QAction* makeAction(QObject* owner, const QString& name, const QString& caption,
     return action;
 }
 
+QAction* makeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& shortcut,
+                    std::function<void()> run)
+{
+    QAction* action = makeAction(owner, name, caption, shortcut);
+    QObject::connect(action, &QAction::triggered, owner, [run = std::move(run)] { run(); });
+    return action;
+}
+
+QAction* addMenuItem(QMenu* menu, QObject* owner, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut)
+{
+    QAction* action = makeAction(owner, name, caption, shortcut);
+    menu->addAction(action);
+    return action;
+}
+
 void centreOnScreen(QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
@@ -61,18 +78,31 @@ void keepOnScreen(QWidget* window)
         window->move(topLeft);
 }
 
-bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word, PictureFit fit)
+namespace {
+
+ClickLabel* makeButton(QWidget* parent, const QString& name, const QString& word, int left, int top,
+                       int width, int height)
 {
-    const qreal ratio = button->devicePixelRatioF();
-    const auto image = loadDataPicture(relativePicture, ratio);
+    auto* button = new ClickLabel(parent);
+    button->setObjectName(name);
+    place(button, left, top, width, height);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(word);
     button->setAlignment(Qt::AlignCenter);
+    return button;
+}
+
+} // namespace
+
+ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
+                              const QString& word, int left, int top, int width, int height, PictureFit fit)
+{
+    ClickLabel* button = makeButton(parent, name, word, left, top, width, height);
+    const qreal ratio = button->devicePixelRatioF();
+    const auto image = loadDataPicture(relativePicture, ratio);
     if (!image) {
         button->setText(word);
-        return false;
-    }
-    if (fit == PictureFit::Stretch) {
+    } else if (fit == PictureFit::Stretch) {
         button->setPixmap(QPixmap::fromImage(*image));
         button->setScaledContents(true);
     } else {
@@ -81,15 +111,14 @@ bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const 
         fitted.setDevicePixelRatio(ratio);
         button->setPixmap(QPixmap::fromImage(fitted));
     }
-    return true;
+    return button;
 }
 
-ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
-                              const QString& word, PictureFit fit)
+ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QPixmap& picture,
+                              const QString& word, int left, int top, int width, int height)
 {
-    auto* button = new ClickLabel(parent);
-    button->setObjectName(name);
-    setButtonPicture(button, relativePicture, word, fit);
+    ClickLabel* button = makeButton(parent, name, word, left, top, width, height);
+    button->setPixmap(picture);
     return button;
 }
 

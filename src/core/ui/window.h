@@ -6,10 +6,13 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 class QAction;
 class QLabel;
+class QMenu;
+class QPixmap;
 class QWidget;
 
 namespace core {
@@ -42,6 +45,12 @@ protected:
 // shortcut (which works while `owner`'s window is active).
 QAction* makeAction(QObject* owner, const QString& name, const QString& caption,
                     const QKeySequence& shortcut = {});
+// The same, running `run` whenever it is triggered.
+QAction* makeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& shortcut,
+                    std::function<void()> run);
+// The same, listed at the end of `menu`.
+QAction* addMenuItem(QMenu* menu, QObject* owner, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut = {});
 
 // Moves a window so that it stands in the middle of its screen's available
 // area; one larger than the area keeps its title bar on the screen.
@@ -54,15 +63,17 @@ void keepOnScreen(QWidget* window);
 // inside it with its proportions kept (the button must be sized first).
 enum class PictureFit { Stretch, KeepAspect };
 
-// A label used as a button showing a picture from the Data folder (its
-// companion drawn at twice the size on a screen whose pixel ratio is above 1);
-// its word stands in when the picture is missing. Has the accessible name `word`.
+// A label used as a button, placed at (left, top) sized width × height in
+// twips, showing a picture from the Data folder (its companion drawn at twice
+// the size on a screen whose pixel ratio is above 1); its word stands in when
+// the picture is missing (the button then has no pixmap). Has the accessible
+// name `word`.
 ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QString& relativePicture,
-                              const QString& word, PictureFit fit = PictureFit::Stretch);
-// Shows the picture (or the word) on an existing picture button; false when
-// the picture is missing and the word shows.
-bool setButtonPicture(ClickLabel* button, const QString& relativePicture, const QString& word,
-                      PictureFit fit = PictureFit::Stretch);
+                              const QString& word, int left, int top, int width, int height,
+                              PictureFit fit = PictureFit::Stretch);
+// The same showing a picture drawn for it, of the button's size.
+ClickLabel* makePictureButton(QWidget* parent, const QString& name, const QPixmap& picture,
+                              const QString& word, int left, int top, int width, int height);
 
 // What a label looks like; sizes and places in twips, colours as colour numbers.
 struct LabelStyle {

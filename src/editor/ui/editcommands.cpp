@@ -1,5 +1,6 @@
 #include "editor/ui/editcommands.h"
 
+#include "core/ui/controlname.h"
 #include "core/ui/pasteguard.h"
 #include "core/ui/window.h"
 #include "editor/ui/searchdialog.h"
@@ -225,7 +226,8 @@ void EditCommands::createActions()
         {QStringLiteral("移除全部空格"), BlankRemoval::All},
     };
     for (const auto& [caption, which] : removals) {
-        QAction* item = action(QStringLiteral("clearspace(%1)").arg(clearspace_.size()), caption);
+        QAction* item =
+            action(core::indexedName(QStringLiteral("clearspace"), int(clearspace_.size())), caption);
         connect(item, &QAction::triggered, this, [this, which] { clearspace(which); });
         clearspace_ << item;
     }

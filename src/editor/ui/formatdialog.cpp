@@ -1,6 +1,7 @@
 #include "editor/ui/formatdialog.h"
 
 #include "core/ui/accessibility.h"
+#include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/window.h"
@@ -85,7 +86,7 @@ void FormatDialog::buildControls()
 
     for (std::size_t i = 0; i < checkfontstyle.size(); ++i) {
         auto* check = new QCheckBox(styleCaptions[i], Frame1);
-        check->setObjectName(QStringLiteral("checkfontstyle(%1)").arg(i));
+        check->setObjectName(core::indexedName(QStringLiteral("checkfontstyle"), int(i)));
         check->setAccessibleName(styleCaptions[i]);
         core::place(check, 120 + int(i) * 1110, 900, 1050, 300);
         checkfontstyle[i] = check;

@@ -5,7 +5,9 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/askbox.h"
 #include "core/ui/colors.h"
+#include "core/ui/controlname.h"
 #include "core/ui/filedialog.h"
+#include "core/ui/filedrop.h"
 #include "core/ui/window.h"
 #include "editor/logic/arrangement.h"
 #include "editor/ui/documenttextbox.h"
@@ -20,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -48,7 +49,11 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->viewport()->installEventFilter(this);
     setCentralWidget(area_);
-    setAcceptDrops(true);
+    // Files dropped on the frame or on a document's text open as documents.
+    fileDrop_ = new core::FileDrop(this, core::FileDrop::Takes::Files, [this](const QStringList& files) {
+        for (const QString& file : files)
+            openFile(file);
+    });
 
     noteLabel_ = new QLabel(this);
     noteLabel_->setObjectName(QStringLiteral("statusnote"));
@@ -86,47 +91,47 @@ TextBoardFrame::~TextBoardFrame()
 
 void TextBoardFrame::createActions()
 {
-    const auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
-                             auto slot) {
-        QAction* action = core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    newAction = make("new", QStringLiteral("新建(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                     [this] { newtextdocument(); });
-    openAction = make("open", QStringLiteral("打开(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                      &TextBoardFrame::openDocument);
-    closeAction = make("close", QStringLiteral("关闭"), QKeySequence(Qt::CTRL | Qt::Key_W),
-                       &TextBoardFrame::closeDocument);
-    closeallAction = make("closeall", QStringLiteral("关闭全部(&L)"), {}, &TextBoardFrame::closeAllDocuments);
-    saveAction = make("save", QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      &TextBoardFrame::saveDocument);
-    saveasAction = make("saveas", QStringLiteral("另存为(&E)..."), {}, &TextBoardFrame::saveDocumentAs);
-    printAction = make("print", QStringLiteral("快速打印(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                       &TextBoardFrame::quickPrint);
+    newAction = core::makeAction(this, QStringLiteral("new"), QStringLiteral("新建(&N)"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newtextdocument(); });
+    openAction = core::makeAction(this, QStringLiteral("open"), QStringLiteral("打开(&O)..."),
+                                  QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openDocument(); });
+    closeAction = core::makeAction(this, QStringLiteral("close"), QStringLiteral("关闭"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_W), [this] { closeDocument(); });
+    closeallAction = core::makeAction(this, QStringLiteral("closeall"), QStringLiteral("关闭全部(&L)"), {},
+                                      [this] { closeAllDocuments(); });
+    saveAction = core::makeAction(this, QStringLiteral("save"), QStringLiteral("保存(&S)"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveDocument(); });
+    saveasAction = core::makeAction(this, QStringLiteral("saveas"), QStringLiteral("另存为(&E)..."), {},
+                                    [this] { saveDocumentAs(); });
+    printAction = core::makeAction(this, QStringLiteral("print"), QStringLiteral("快速打印(&P)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_P), [this] { quickPrint(); });
     printdialogAction =
-        make("printdialog", QStringLiteral("打印(&R)..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-             &TextBoardFrame::printWithDialog);
-    printpreviewAction =
-        make("printpreview", QStringLiteral("打印预览(&V)..."), {}, &TextBoardFrame::printPreview);
-    quitAction =
-        make("quit", QStringLiteral("退出(&E)"), QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+        core::makeAction(this, QStringLiteral("printdialog"), QStringLiteral("打印(&R)..."),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { printWithDialog(); });
+    printpreviewAction = core::makeAction(this, QStringLiteral("printpreview"),
+                                          QStringLiteral("打印预览(&V)..."), {}, [this] { printPreview(); });
+    quitAction = core::makeAction(this, QStringLiteral("quit"), QStringLiteral("退出(&E)"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 
     readonlyAction = core::makeAction(this, QStringLiteral("readonly"), QStringLiteral("设为只读"));
     readonlyAction->setCheckable(true);
     connect(readonlyAction, &QAction::toggled, this, &TextBoardFrame::setReadOnly);
 
-    fontAction = make("font", QStringLiteral("文字格式设置..."), {}, &TextBoardFrame::showFormatDialog);
+    fontAction = core::makeAction(this, QStringLiteral("font"), QStringLiteral("文字格式设置..."), {},
+                                  [this] { showFormatDialog(); });
 
-    horizontalAction =
-        make("horizontal", QStringLiteral("水平平铺(&H)"), {}, &TextBoardFrame::tileHorizontally);
-    verticalAction = make("vertical", QStringLiteral("垂直平铺(&V)"), {}, &TextBoardFrame::tileVertically);
-    cascadeAction = make("cascade", QStringLiteral("层叠(&C)"), {}, &TextBoardFrame::cascade);
-    arrangeiconsAction =
-        make("arrangeicons", QStringLiteral("排列图标(&A)"), {}, &TextBoardFrame::arrangeIcons);
+    horizontalAction = core::makeAction(this, QStringLiteral("horizontal"), QStringLiteral("水平平铺(&H)"),
+                                        {}, [this] { tileHorizontally(); });
+    verticalAction = core::makeAction(this, QStringLiteral("vertical"), QStringLiteral("垂直平铺(&V)"), {},
+                                      [this] { tileVertically(); });
+    cascadeAction = core::makeAction(this, QStringLiteral("cascade"), QStringLiteral("层叠(&C)"), {},
+                                     [this] { cascade(); });
+    arrangeiconsAction = core::makeAction(this, QStringLiteral("arrangeicons"),
+                                          QStringLiteral("排列图标(&A)"), {}, [this] { arrangeIcons(); });
 
     aboutAction =
-        make("about", QStringLiteral("关于 Torvane 文本编辑器(&A)..."), {}, &TextBoardFrame::aboutRequested);
+        core::makeAction(this, QStringLiteral("about"), QStringLiteral("关于 Torvane 文本编辑器(&A)..."), {},
+                         [this] { Q_EMIT aboutRequested(); });
 }
 
 void TextBoardFrame::createMenus()
@@ -251,7 +256,7 @@ void TextBoardFrame::attachDocument(TextDocument* document)
     connect(document, &TextDocument::reopenRequested, this,
             [this, document](const QString& name) { reopenDocument(document, name); });
     // Files dropped on the text open as documents; dropped text goes into it.
-    document->text()->viewport()->installEventFilter(this);
+    fileDrop_->watch(document->text()->viewport());
     document->setCloseGuard([this](TextDocument* closing) { return allowClose(closing); });
     connect(document, &QObject::destroyed, this,
             [this, document] { released_.remove(static_cast<TextDocument*>(document)); });
@@ -278,47 +283,6 @@ void TextBoardFrame::attachDocument(TextDocument* document)
         timer->setTiming(large ? core::RecoveryTiming{2000, 30000} : core::RecoveryTiming{});
         timer->changed();
     });
-}
-
-namespace {
-
-// The local files a drag carries.
-QStringList localFiles(const QMimeData* mime)
-{
-    QStringList files;
-    if (mime && mime->hasUrls())
-        for (const QUrl& url : mime->urls())
-            if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-                files << url.toLocalFile();
-    return files;
-}
-
-} // namespace
-
-void TextBoardFrame::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TextBoardFrame::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!localFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TextBoardFrame::dropEvent(QDropEvent* event)
-{
-    if (takeDrop(event))
-        event->acceptProposedAction();
-}
-
-bool TextBoardFrame::takeDrop(QDropEvent* event)
-{
-    const QStringList files = localFiles(event->mimeData());
-    for (const QString& file : files)
-        openFile(file);
-    return !files.isEmpty();
 }
 
 void TextBoardFrame::showModifiedMark()
@@ -436,25 +400,13 @@ void TextBoardFrame::createFilePopup()
     int index = 0;
     for (const auto& [caption, command] : items) {
         QAction* action = popupmenu_file->addAction(caption);
-        action->setObjectName(QStringLiteral("popupmenu_file_do(%1)").arg(index++));
+        action->setObjectName(core::indexedName(QStringLiteral("popupmenu_file_do"), index++));
         connect(action, &QAction::triggered, this, command);
     }
 }
 
 bool TextBoardFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    // Files dragged over a document's text are the frame's to open.
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
-        watched != area_->viewport()) {
-        auto* drag = static_cast<QDropEvent*>(event);
-        if (!localFiles(drag->mimeData()).isEmpty()) {
-            if (type == QEvent::Drop)
-                takeDrop(drag);
-            drag->acceptProposedAction();
-            return true;
-        }
-    }
     if (watched == area_->viewport()) {
         const auto* mouse = dynamic_cast<QMouseEvent*>(event);
         const bool onEmptyArea = mouse && !area_->viewport()->childAt(mouse->position().toPoint());

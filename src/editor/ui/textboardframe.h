@@ -14,9 +14,6 @@
 #include <optional>
 
 class QAction;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -29,6 +26,7 @@ class QToolBar;
 
 namespace core {
 class FileDialog;
+class FileDrop;
 class RecoveryStore;
 } // namespace core
 namespace options {
@@ -148,10 +146,6 @@ protected:
     // frame open.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Files dropped on the frame or on a document open as documents.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void createActions();
@@ -198,8 +192,6 @@ private:
     bool writeDocument(TextDocument* document, const QString& path);
     // Prints `document` on the printer the dialogs set up, its page range.
     void printOnPrinter(TextDocument* document);
-    // Opens each local file of a drop; false when it carries none.
-    bool takeDrop(QDropEvent* event);
     void showNote(const QString& text);
     QList<QMdiSubWindow*> shownWindows() const;
 
@@ -209,6 +201,7 @@ private:
     QMdiArea* area_ = nullptr;
     QToolBar* Toolbar1 = nullptr;
     QLabel* noteLabel_ = nullptr;
+    core::FileDrop* fileDrop_ = nullptr;
     QLabel* modifiedMark_ = nullptr;
     QLabel* encodingStatus_ = nullptr;
     QLabel* lineColumn_ = nullptr;

@@ -5,6 +5,7 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
@@ -39,11 +40,6 @@ inline constexpr int familyHeights[8] = {405, 405, 405, 405, 540, 405, 540, 405}
 } // namespace leftColumn
 
 namespace {
-
-QString indexed(const char* name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
 
 // Input panel (twips).
 constexpr int frameLeft = 1320, frameTop = 120, frameWidth = 3975;
@@ -100,18 +96,6 @@ void narrowForTexts(QLabel* label, const QStringList& texts)
     for (const QString& text : texts)
         shown.append({label, text, label->font()});
     label->setFont(core::narrowed(label->font(), core::groupStretch(shown)));
-}
-
-core::ClickLabel* pictureButton(QWidget* host, const QString& name, const QString& file, const QString& text)
-{
-    auto* label = new core::ClickLabel(host);
-    label->setObjectName(name);
-    core::place(label, pictureLeft, 0, pictureWidth, pictureHeight);
-    if (!core::setButtonPicture(label, file, text, core::PictureFit::KeepAspect)) {
-        label->setFont(core::font(core::segoeSemibold, 10.5, true));
-        core::setForeground(label, colours::highlight);
-    }
-    return label;
 }
 
 } // namespace
@@ -171,7 +155,7 @@ void GeometryPanel::buildLeftColumn()
         c_->launchers[size_t(i)] = launcher;
 
         auto* line = new QFrame(host_);
-        line->setObjectName(indexed("le", i));
+        line->setObjectName(core::indexedName("le", i));
         core::setBackground(line, colours::blue);
         line->setAutoFillBackground(true);
         const int top = leftColumn::familyTops[i] + (leftColumn::familyHeights[i] - 360) / 2;
@@ -289,7 +273,7 @@ void GeometryPanel::buildInputPanel()
 
     for (int i = 0; i < 4; ++i) {
         auto* box = new SlotEdit(host_);
-        box->setObjectName(indexed("Text", i));
+        box->setObjectName(core::indexedName("Text", i));
         box->setFont(core::font(core::segoeSemibold, 14.25, true));
         core::setForeground(box, colours::highlight);
         core::setBackground(box, colours::menuBackground);
@@ -300,7 +284,7 @@ void GeometryPanel::buildInputPanel()
 
         auto toggle = [this](const char* name, int i, const char* text, int top) {
             auto* label = new core::ClickLabel(QString::fromLatin1(text), host_);
-            label->setObjectName(indexed(name, i));
+            label->setObjectName(core::indexedName(name, i));
             label->setFont(core::font(core::segoeSemibold, 7.5, true));
             core::setForeground(label, colours::grey);
             core::setTransparent(label);
@@ -340,7 +324,7 @@ void GeometryPanel::buildKeypad()
     for (int d = 0; d < 10; ++d) {
         const int row = d == 0 ? 3 : 2 - (d - 1) / 3;
         const int column = d == 0 ? 1 : (d - 1) % 3;
-        auto* button = keyButton(indexed("key", d), QString::number(d), row, column);
+        auto* button = keyButton(core::indexedName("key", d), QString::number(d), row, column);
         core::setForeground(button, colours::white);
         core::setBackground(button, colours::highlight);
         c_->key[size_t(d)] = button;
@@ -360,7 +344,7 @@ void GeometryPanel::buildKeypad()
     for (int i = 0; i < 4; ++i) {
         const int top = keyRowTops[i] + (keyHeight - markerSize) / 2;
         auto* shape = new QFrame(host_);
-        shape->setObjectName(indexed("SL", i));
+        shape->setObjectName(core::indexedName("SL", i));
         shape->setFrameShape(QFrame::Box);
         shape->setFrameShadow(QFrame::Plain);
         core::setForeground(shape, colours::highlight);
@@ -370,7 +354,7 @@ void GeometryPanel::buildKeypad()
         c_->SL[size_t(i)] = shape;
 
         auto* target = new core::ClickLabel(host_);
-        target->setObjectName(indexed("SV", i));
+        target->setObjectName(core::indexedName("SV", i));
         target->setAccessibleName(QStringLiteral("Slot %1").arg(i + 1));
         core::setTransparent(target);
         core::place(target, targetLeft, top - (targetSize - markerSize) / 2, targetSize, targetSize);
@@ -394,12 +378,19 @@ void GeometryPanel::buildKeypad()
         target->raise();
     core::makeArrowGroup(QList<QWidget*>(c_->SV.cbegin(), c_->SV.cend()));
 
-    c_->cleara = pictureButton(host_, QStringLiteral("cleara"),
-                               QStringLiteral("\\Data\\Image\\Button\\cleara.png"), QStringLiteral("Clear"));
-    core::place(c_->cleara, pictureLeft, clearTop);
-    c_->calc = pictureButton(host_, QStringLiteral("calc"), QStringLiteral("\\Data\\Image\\Button\\calc.png"),
-                             QStringLiteral("Calculate"));
-    core::place(c_->calc, pictureLeft, calcTop);
+    c_->cleara = core::makePictureButton(host_, QStringLiteral("cleara"),
+                                         QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
+                                         QStringLiteral("Clear"), pictureLeft, clearTop, pictureWidth,
+                                         pictureHeight, core::PictureFit::KeepAspect);
+    c_->calc = core::makePictureButton(host_, QStringLiteral("calc"),
+                                       QStringLiteral("\\Data\\Image\\Button\\calc.png"),
+                                       QStringLiteral("Calculate"), pictureLeft, calcTop, pictureWidth,
+                                       pictureHeight, core::PictureFit::KeepAspect);
+    for (core::ClickLabel* button : {c_->cleara, c_->calc})
+        if (button->pixmap().isNull()) { // the word stands in for the picture
+            button->setFont(core::font(core::segoeSemibold, 10.5, true));
+            core::setForeground(button, colours::highlight);
+        }
 }
 
 void GeometryPanel::buildResults()

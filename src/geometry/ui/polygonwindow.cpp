@@ -91,18 +91,14 @@ void PolygonWindow::buildControls()
     Text0->setAccessibleName(QStringLiteral("Sides"));
     Text1->setAccessibleName(Label0a->text());
 
-    calc = new core::ClickLabel(this);
-    calc->setObjectName(QStringLiteral("calc"));
-    core::place(calc, 120, 1560, 2005, 390);
-    core::setButtonPicture(calc, QStringLiteral("\\Data\\Image\\Button\\calc.png"),
-                           QStringLiteral("Calculate"));
+    calc = core::makePictureButton(this, QStringLiteral("calc"),
+                                   QStringLiteral("\\Data\\Image\\Button\\calc.png"),
+                                   QStringLiteral("Calculate"), 120, 1560, 2005, 390);
     connect(calc, &core::ClickLabel::clicked, this, &PolygonWindow::calculate);
 
-    cleara = new core::ClickLabel(this);
-    cleara->setObjectName(QStringLiteral("cleara"));
-    core::place(cleara, 2250, 1560, 1470, 390);
-    core::setButtonPicture(cleara, QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
-                           QStringLiteral("Clear"));
+    cleara = core::makePictureButton(this, QStringLiteral("cleara"),
+                                     QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
+                                     QStringLiteral("Clear"), 2250, 1560, 1470, 390);
     connect(cleara, &core::ClickLabel::clicked, this, &PolygonWindow::clearInputs);
 
     const PolygonTexts initial;

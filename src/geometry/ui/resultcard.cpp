@@ -4,6 +4,7 @@
 #include "core/logic/programfolder.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
@@ -114,10 +115,9 @@ void ResultCard::buildControls()
     showPicture(Picture2, QStringLiteral("\\Data\\Image\\Button\\banner.png"));
     Picture2->installEventFilter(this); // takes its clicks without closing
 
-    catchButton =
-        core::makePictureButton(this, QStringLiteral("catch"),
-                                QStringLiteral("\\Data\\Image\\Button\\catch.png"), QStringLiteral("Save"));
-    core::place(catchButton, 5160, 0, 510, 405);
+    catchButton = core::makePictureButton(this, QStringLiteral("catch"),
+                                          QStringLiteral("\\Data\\Image\\Button\\catch.png"),
+                                          QStringLiteral("Save"), 5160, 0, 510, 405);
     connect(catchButton, &core::ClickLabel::clicked, this, &ResultCard::save);
 
     // Shown when a save fails; the card's picture never includes it.
@@ -165,10 +165,11 @@ void ResultCard::buildControls()
         return label;
     };
     for (int i = 0; i < 4; ++i) {
-        const QString index = QString::number(i);
-        pr[i] = line(QStringLiteral("pr(%1)").arg(index), core::colours::black, 2880, inputTops[i], 4000);
-        l[i] = line(QStringLiteral("l(%1)").arg(index), nameColour, 120, resultTops[i], 1695);
-        ll[i] = line(QStringLiteral("ll(%1)").arg(index), core::colours::black, 1920, resultTops[i], 3255);
+        pr[i] =
+            line(core::indexedName(QStringLiteral("pr"), i), core::colours::black, 2880, inputTops[i], 4000);
+        l[i] = line(core::indexedName(QStringLiteral("l"), i), nameColour, 120, resultTops[i], 1695);
+        ll[i] =
+            line(core::indexedName(QStringLiteral("ll"), i), core::colours::black, 1920, resultTops[i], 3255);
     }
 
     Picture1 = makeLabel(this, QStringLiteral("Picture1"));

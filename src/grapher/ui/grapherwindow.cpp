@@ -6,6 +6,7 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/window.h"
@@ -41,11 +42,6 @@ constexpr int buttonHeight = 420;
 constexpr int coefficientLength = 7;
 constexpr int xLength = 10;
 constexpr int zoomLength = 5;
-
-QString element(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength, const QFont& font)
 {
@@ -150,9 +146,9 @@ void GrapherWindow::buildModeRow()
     const int width = middleWidth / modeCount;
     for (int i = 0; i < modeCount; ++i) {
         const Mode mode = Mode(i);
-        modeLabels[size_t(i)] = core::makeClickLabel(centralWidget(), element("llabs", i), modeCaption(mode),
-                                                     middleLeft + i * width, 600, width, 375,
-                                                     {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
+        modeLabels[size_t(i)] = core::makeClickLabel(
+            centralWidget(), core::indexedName("llabs", i), modeCaption(mode), middleLeft + i * width, 600,
+            width, 375, {modeFont, std::nullopt, std::nullopt, Qt::AlignCenter});
         modeLabels[size_t(i)]->setAccessibleName(modeCaption(mode));
         modeLabels[size_t(i)]->setCheckable(core::ClickLabel::Checkable::OneOfGroup);
         connect(modeLabels[size_t(i)], &core::ClickLabel::clicked, this, [this, mode] { selectMode(mode); });
@@ -167,9 +163,10 @@ void GrapherWindow::buildCoefficientColumn()
     for (int i = 0; i < coefficientCount; ++i) {
         const int top = 1080 + i * 420;
         coefficientCaptions[size_t(i)] =
-            core::makeLabel(centralWidget(), element("lb", i), QString::number(i), middleLeft, top, 660, 360,
-                            {font, std::nullopt, std::nullopt, Qt::AlignRight | Qt::AlignVCenter});
-        coefficientBoxes[size_t(i)] = makeBox(centralWidget(), element("tx", i), coefficientLength, font);
+            core::makeLabel(centralWidget(), core::indexedName("lb", i), QString::number(i), middleLeft, top,
+                            660, 360, {font, std::nullopt, std::nullopt, Qt::AlignRight | Qt::AlignVCenter});
+        coefficientBoxes[size_t(i)] =
+            makeBox(centralWidget(), core::indexedName("tx", i), coefficientLength, font);
         core::place(coefficientBoxes[size_t(i)], middleLeft + 720, top, middleWidth - 720, 360);
         coefficientBoxes[size_t(i)]->installEventFilter(this);
         connect(coefficientBoxes[size_t(i)], &QLineEdit::textChanged, this, &GrapherWindow::labelvready);
@@ -184,14 +181,11 @@ void GrapherWindow::buildCommandColumn()
 {
     QWidget* client = centralWidget();
     const qreal ratio = devicePixelRatioF();
+    const QSize buttonSize(core::twips(middleWidth), core::twips(buttonHeight));
     const auto button = [&](const char* name, const QString& word, int top) {
-        auto* label = new core::ClickLabel(client);
-        label->setObjectName(QString::fromLatin1(name));
-        core::place(label, middleLeft, top, middleWidth, buttonHeight);
-        label->setPixmap(buttonPicture(word, label->size(), ratio));
-        label->setAccessibleName(word);
-        label->setCursor(Qt::PointingHandCursor);
-        return label;
+        return core::makePictureButton(client, QString::fromLatin1(name),
+                                       buttonPicture(word, buttonSize, ratio), word, middleLeft, top,
+                                       middleWidth, buttonHeight);
     };
     printButton = button("prt", QStringLiteral("Print"), 2820);
     rePrintButton = button("rprt", QStringLiteral("RePrint"), 3300);
@@ -225,15 +219,16 @@ void GrapherWindow::buildCommandColumn()
 
 void GrapherWindow::createActions()
 {
-    const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
-        return core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
-    };
-    printAction = action("print", QStringLiteral("Print(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    rePrintAction = action("reprint", QStringLiteral("RePrint(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    calculateAction =
-        action("calculate", QStringLiteral("Calculate(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    clearAction = action("clear", QStringLiteral("Clear(&L)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    aboutAction = action("about", QStringLiteral("About Torvane 函数计算器(&A)..."), QKeySequence());
+    printAction = core::makeAction(this, QStringLiteral("print"), QStringLiteral("Print(&P)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_P));
+    rePrintAction = core::makeAction(this, QStringLiteral("reprint"), QStringLiteral("RePrint(&R)"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_R));
+    calculateAction = core::makeAction(this, QStringLiteral("calculate"), QStringLiteral("Calculate(&A)"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_A));
+    clearAction = core::makeAction(this, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
+                                   QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    aboutAction =
+        core::makeAction(this, QStringLiteral("about"), QStringLiteral("About Torvane 函数计算器(&A)..."));
 
     connect(printAction, &QAction::triggered, this, &GrapherWindow::print);
     connect(rePrintAction, &QAction::triggered, this, &GrapherWindow::rePrint);

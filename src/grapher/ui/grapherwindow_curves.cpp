@@ -147,16 +147,18 @@ void GrapherWindow::buildFunctionRow()
 
 void GrapherWindow::createFunctionActions()
 {
-    const auto action = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
-        return core::makeAction(this, QString::fromLatin1(name), caption, shortcut);
-    };
     plotFunctionAction =
-        action("plotfunction", QStringLiteral("Plot a &function"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    removeCurveAction = action("removecurve", QStringLiteral("Re&move function"), QKeySequence());
-    clearCurvesAction = action("clearcurves", QStringLiteral("Remove all f&unctions"), QKeySequence());
-    resetViewAction = action("resetview", QStringLiteral("Reset view"), QKeySequence(Qt::Key_Home));
+        core::makeAction(this, QStringLiteral("plotfunction"), QStringLiteral("Plot a &function"),
+                         QKeySequence(Qt::CTRL | Qt::Key_F));
+    removeCurveAction =
+        core::makeAction(this, QStringLiteral("removecurve"), QStringLiteral("Re&move function"));
+    clearCurvesAction =
+        core::makeAction(this, QStringLiteral("clearcurves"), QStringLiteral("Remove all f&unctions"));
+    resetViewAction = core::makeAction(this, QStringLiteral("resetview"), QStringLiteral("Reset view"),
+                                       QKeySequence(Qt::Key_Home));
     valueTableAction =
-        action("valuetable", QStringLiteral("Table of values…"), QKeySequence(Qt::CTRL | Qt::Key_T));
+        core::makeAction(this, QStringLiteral("valuetable"), QStringLiteral("Table of values…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_T));
     // Home belongs to the boxes and lists elsewhere: on the plane only.
     resetViewAction->setShortcutContext(Qt::WidgetShortcut);
     planeView->addAction(resetViewAction);

@@ -7,6 +7,7 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/askbox.h"
 #include "core/ui/colors.h"
+#include "core/ui/filedrop.h"
 #include "core/ui/pictures.h"
 #include "core/ui/window.h"
 #include "palette/ui/board.h"
@@ -14,10 +15,8 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -38,7 +37,11 @@ PaletteWindow::PaletteWindow(options::Settings& settings, QWidget* parent)
     board_ = new Board(settings, this);
     core::setBackground(board_, core::colours::white);
     setCentralWidget(board_);
-    setAcceptDrops(true);
+    // A picture file dropped on the window opens as by Open.
+    new core::FileDrop(this, core::FileDrop::Takes::OneFile, [this](const QStringList& files) {
+        if (settle())
+            openPictureFile(files.constFirst());
+    });
     createActions();
     statusBar()->setObjectName(QStringLiteral("status"));
     statusBar()->setSizeGripEnabled(true);
@@ -51,50 +54,45 @@ PaletteWindow::PaletteWindow(options::Settings& settings, QWidget* parent)
     core::centreOnScreen(this);
 }
 
-QAction* PaletteWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
-                                  const QKeySequence& shortcut)
-{
-    QAction* action = core::makeAction(this, name, caption, shortcut);
-    menu->addAction(action);
-    return action;
-}
-
 void PaletteWindow::createActions()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
     file->setObjectName(QStringLiteral("file"));
-    QAction* newBoard =
-        addAction(file, QStringLiteral("new"), QStringLiteral("New(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* open = addAction(file, QStringLiteral("open"), QStringLiteral("Open(&O)..."),
-                              QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* newBoard = core::addMenuItem(file, this, QStringLiteral("new"), QStringLiteral("New(&N)"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* open = core::addMenuItem(file, this, QStringLiteral("open"), QStringLiteral("Open(&O)..."),
+                                      QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addSeparator();
-    QAction* save = addAction(file, QStringLiteral("save"), QStringLiteral("Save As(&E)..."),
-                              QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* save = core::addMenuItem(file, this, QStringLiteral("save"), QStringLiteral("Save As(&E)..."),
+                                      QKeySequence(Qt::CTRL | Qt::Key_E));
     file->addSeparator();
-    QAction* quitAction = addAction(file, QStringLiteral("quit"), QStringLiteral("Exit(&X)"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QAction* quitAction = core::addMenuItem(file, this, QStringLiteral("quit"), QStringLiteral("Exit(&X)"),
+                                            QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
-    undo_ = addAction(edit, QStringLiteral("undo"), QStringLiteral("Undo(&U)"),
-                      QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo_ = addAction(edit, QStringLiteral("redo"), QStringLiteral("Redo(&R)"),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo_ = core::addMenuItem(edit, this, QStringLiteral("undo"), QStringLiteral("Undo(&U)"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = core::addMenuItem(edit, this, QStringLiteral("redo"), QStringLiteral("Redo(&R)"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    QAction* paste = addAction(edit, QStringLiteral("pastepicture"), QStringLiteral("Paste Picture(&P)"),
-                               QKeySequence(Qt::CTRL | Qt::Key_V));
+    QAction* paste =
+        core::addMenuItem(edit, this, QStringLiteral("pastepicture"), QStringLiteral("Paste Picture(&P)"),
+                          QKeySequence(Qt::CTRL | Qt::Key_V));
     edit->addSeparator();
-    QAction* axes = addAction(edit, QStringLiteral("coordinates"), QStringLiteral("Coordinate(&C)"));
+    QAction* axes =
+        core::addMenuItem(edit, this, QStringLiteral("coordinates"), QStringLiteral("Coordinate(&C)"));
     edit->addSeparator();
-    QAction* clearAction = addAction(edit, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
-                                     QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    QAction* clearAction = core::addMenuItem(edit, this, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
+                                             QKeySequence(Qt::SHIFT | Qt::Key_Delete));
 
     createDrawMenu();
     createViewMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
-    QAction* optionsAction = addAction(tools, QStringLiteral("options"), QStringLiteral("Options(&O)..."));
+    QAction* optionsAction =
+        core::addMenuItem(tools, this, QStringLiteral("options"), QStringLiteral("Options(&O)..."));
 
     connect(newBoard, &QAction::triggered, this, &PaletteWindow::newBoard);
     connect(open, &QAction::triggered, this, &PaletteWindow::openPicture);
@@ -283,41 +281,6 @@ bool PaletteWindow::saveAs()
     board_->markSaved();
     showStatus(QStringLiteral("Saved %1").arg(path));
     return true;
-}
-
-namespace {
-
-// The one local file a drag carries; empty for none or several.
-QString droppedPicture(const QMimeData* mime)
-{
-    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
-        return {};
-    const QUrl url = mime->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-} // namespace
-
-void PaletteWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!droppedPicture(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void PaletteWindow::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!droppedPicture(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void PaletteWindow::dropEvent(QDropEvent* event)
-{
-    const QString path = droppedPicture(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    if (settle())
-        openPictureFile(path);
 }
 
 } // namespace palette

@@ -86,16 +86,8 @@ Q_SIGNALS:
     // Tools > Options: the app opens the options dialog on its "Palette" tab.
     void optionsRequested();
 
-protected:
-    // A picture file dropped on the window opens as by Open.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
 private:
     void createActions();
-    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
-                       const QKeySequence& shortcut = {});
     void createDrawMenu();
     void createViewMenu();
     void createDrawingBar();

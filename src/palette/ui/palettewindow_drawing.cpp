@@ -1,6 +1,7 @@
 // frmPalette's drawing commands: the Draw and View menus, the tool bar,
 // undo and redo, and Paste Picture.
 #include "core/ui/accessibility.h"
+#include "core/ui/window.h"
 #include "palette/ui/board.h"
 #include "palette/ui/palettewindow.h"
 
@@ -32,7 +33,8 @@ void PaletteWindow::createDrawMenu()
         {"toolcircle", "Circle(&C)", Tool::Circle}, {"tooltext", "Text(&T)", Tool::Text},
     };
     for (const auto& row : rows) {
-        QAction* action = addAction(draw, QString::fromLatin1(row.name), QString::fromUtf8(row.caption));
+        QAction* action =
+            core::addMenuItem(draw, this, QString::fromLatin1(row.name), QString::fromUtf8(row.caption));
         action->setCheckable(true);
         action->setChecked(row.tool == Tool::Pen);
         toolGroup_->addAction(action);
@@ -45,13 +47,14 @@ void PaletteWindow::createViewMenu()
 {
     QMenu* view = menuBar()->addMenu(QStringLiteral("View(&V)"));
     view->setObjectName(QStringLiteral("view"));
-    QAction* paper = addAction(view, QStringLiteral("gridpaper"), QStringLiteral("Squared Paper(&S)"));
+    QAction* paper =
+        core::addMenuItem(view, this, QStringLiteral("gridpaper"), QStringLiteral("Squared Paper(&S)"));
     paper->setCheckable(true);
     view->addSeparator();
     auto* sizes = new QActionGroup(this);
     for (int size : Paper::sizes) {
-        QAction* action = addAction(view, QStringLiteral("gridsize%1").arg(size),
-                                    QStringLiteral("Squares of %1 Pixels").arg(size));
+        QAction* action = core::addMenuItem(view, this, QStringLiteral("gridsize%1").arg(size),
+                                            QStringLiteral("Squares of %1 Pixels").arg(size));
         action->setCheckable(true);
         action->setChecked(size == board_->paper().size);
         sizes->addAction(action);
@@ -62,10 +65,11 @@ void PaletteWindow::createViewMenu()
         });
     }
     view->addSeparator();
-    QAction* inSave =
-        addAction(view, QStringLiteral("gridinsave"), QStringLiteral("Squared Paper in Saved Pictures(&I)"));
+    QAction* inSave = core::addMenuItem(view, this, QStringLiteral("gridinsave"),
+                                        QStringLiteral("Squared Paper in Saved Pictures(&I)"));
     inSave->setCheckable(true);
-    QAction* snap = addAction(view, QStringLiteral("snap"), QStringLiteral("Snap to Grid Points(&N)"));
+    QAction* snap =
+        core::addMenuItem(view, this, QStringLiteral("snap"), QStringLiteral("Snap to Grid Points(&N)"));
     snap->setCheckable(true);
     connect(paper, &QAction::toggled, this, [this](bool on) {
         Paper changed = board_->paper();
