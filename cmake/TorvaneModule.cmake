@@ -14,7 +14,8 @@ endfunction()
 
 # torvane_tests(<dir> LINK <targets>...)
 # One QtTest executable per tst_*.cpp in <dir>, each registered with ctest and run headless,
-# with a state folder of its own (recovery copies of the suite never touch the user's).
+# with a state folder of its own (recovery copies of the suite never touch the user's), on a
+# screen large enough for every window (tests of small screens choose theirs).
 function(torvane_tests dir)
   cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
@@ -31,7 +32,7 @@ function(torvane_tests dir)
     endif()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${TORVANE_BIN_DIR})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state/${name}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/screens/large.json;ASAN_OPTIONS=detect_leaks=0;XDG_STATE_HOME=${CMAKE_BINARY_DIR}/test-state/${name}"
       TIMEOUT 300)
   endforeach()
 endfunction()

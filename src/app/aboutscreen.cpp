@@ -3,6 +3,7 @@
 #include "core/logic/colornumber.h"
 #include "core/ui/colors.h"
 #include "core/ui/layout.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 
 #include <QFrame>
@@ -40,6 +41,7 @@ AboutScreen::AboutScreen(AboutKind kind, QWidget* parent)
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     core::centreOnScreen(this);
+    core::fitOnScreen(this, [this](QPainter& painter) { painter.drawPixmap(0, 0, picture_); });
     // The screen sees keys before its controls.
     installEventFilter(this);
 }

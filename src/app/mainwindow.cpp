@@ -11,6 +11,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "geometry/ui/formulaviewer.h"
 #include "geometry/ui/geometrypanel.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     adjustSize();
     setFixedSize(sizeHint());
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -7,6 +7,7 @@
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 
 #include <QAction>
@@ -135,6 +136,7 @@ CalculatorWindow::CalculatorWindow(const options::Settings& settings, SchoolSess
     setFixedSize(sizeHint());
     pocketSize_ = size();
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
     if (school_->schoolMode)
         setSchoolMode(true);
 }
@@ -280,17 +282,13 @@ void CalculatorWindow::setSchoolMode(bool on)
 {
     schoolmodeAction->setChecked(on);
     schoolswitch->setChecked(on);
-    const bool showing = centralWidget() != pocketClient_;
+    const bool showing = core::centralContent(this) != pocketClient_;
     if (showing == on)
         return;
     school_->schoolMode = on;
     QWidget* shown = on ? static_cast<QWidget*>(&schoolPanel()) : pocketClient_;
     // The other face stays a hidden child of the window, as it was.
-    QWidget* hidden = takeCentralWidget();
-    hidden->setParent(this);
-    hidden->hide();
-    setCentralWidget(shown);
-    shown->show();
+    core::replaceCentralContent(this, shown);
     // Taken out and put back, the face followed the switch in the tab order;
     // it comes first again, as it reads.
     if (QWidget* last = lastControl(this, shown))

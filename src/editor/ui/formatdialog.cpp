@@ -4,6 +4,7 @@
 #include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "options/logic/settings.h"
 
@@ -47,6 +48,7 @@ FormatDialog::FormatDialog(TextFormat& store, options::DialogOpenings& openings,
     selectEntry(combofontsize, store_.fontsizeindex);
     combofontname->addItems(QFontDatabase::families());
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 void FormatDialog::buildControls()

@@ -5,6 +5,7 @@
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "editor/ui/editcommands.h"
 
@@ -40,6 +41,7 @@ SearchDialog::SearchDialog(QWidget* frame, std::function<QPlainTextEdit*()> acti
     state_.lastfound = 0;
     buildControls();
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 void SearchDialog::buildControls()

@@ -8,6 +8,7 @@
 #include "core/ui/controlname.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/filedrop.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "editor/logic/arrangement.h"
 #include "editor/ui/documenttextbox.h"
@@ -75,6 +76,7 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
 
     resize(800, 600);
     setWindowState(Qt::WindowMaximized);
+    core::fitOnScreen(this);
 }
 
 TextBoardFrame::~TextBoardFrame()

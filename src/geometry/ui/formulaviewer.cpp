@@ -5,6 +5,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "geometry/logic/formulas.h"
 #include "geometry/logic/formulasheets.h"
@@ -46,6 +47,8 @@ FormulaViewer::FormulaViewer(QWidget* parent) : QDialog(parent, Qt::FramelessWin
     // Every opening starts at the triangle formulas.
     combotype->setCurrentIndex(0);
     chooseEntry(0);
+    // On a screen too small for it, the sheet scrolls with the list.
+    core::fitOnScreen(this, [this](QPainter& painter) { painter.drawImage(0, 0, background_); });
 }
 
 void FormulaViewer::chooseEntry(int index)

@@ -7,6 +7,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
@@ -49,6 +50,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, core::fixedSingl
 
     // Centred on the screen at its first showing.
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 void PolygonWindow::buildControls()

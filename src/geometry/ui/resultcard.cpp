@@ -8,6 +8,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
@@ -95,6 +96,7 @@ ResultCard::ResultCard(const CardInput& input, QWidget* parent)
     applyCard();
 
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 void ResultCard::buildControls()

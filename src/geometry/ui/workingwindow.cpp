@@ -4,6 +4,7 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/pictures.h"
 #include "core/ui/print.h"
+#include "core/ui/screenfit.h"
 #include "geometry/ui/geometrypanel.h"
 #include "geometry/ui/scalefigure.h"
 
@@ -99,6 +100,7 @@ void WorkingWindow::buildControls()
 
     core::setTabOrder({units, steps, savesteps, printsteps});
     resize(920, 440);
+    core::fitOnScreen(this);
 }
 
 void WorkingWindow::chooseUnit(int index)

@@ -9,6 +9,7 @@
 #include "core/ui/controlname.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "grapher/ui/artwork.h"
 #include "grapher/ui/linedelegate.h"
@@ -82,6 +83,7 @@ GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, core::fixedS
 
     coefficientBoxes[0]->setFocus();
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 void GrapherWindow::buildControls()

@@ -3,6 +3,7 @@
 #include "core/logic/savefile.h"
 #include "core/ui/accessibility.h"
 #include "core/ui/filedialog.h"
+#include "core/ui/screenfit.h"
 
 #include <QAbstractTableModel>
 #include <QClipboard>
@@ -130,6 +131,7 @@ ValuesWindow::ValuesWindow(Columns columns, QWidget* parent)
     core::cancelOnEscape(this, [this] { close(); });
     resize(520, 420);
     refresh();
+    core::fitOnScreen(this);
 }
 
 void ValuesWindow::refresh()

@@ -8,6 +8,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "options/logic/boxrules.h"
 #include "options/ui/mainwindowsettings.h"
@@ -77,6 +78,7 @@ OptionsDialog::OptionsDialog(Settings& store, DialogOpenings& openings, QWidget*
     buildControls();
     selectTab(Tab::MainMenu);
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 void OptionsDialog::buildControls()

@@ -9,6 +9,7 @@
 #include "core/ui/colors.h"
 #include "core/ui/filedrop.h"
 #include "core/ui/pictures.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/window.h"
 #include "palette/ui/board.h"
 #include "palette/ui/drawingrecovery.h"
@@ -52,6 +53,7 @@ PaletteWindow::PaletteWindow(options::Settings& settings, QWidget* parent)
     // Lay the board out now, so a window made without being shown has its size.
     board_->resize(client);
     core::centreOnScreen(this);
+    core::fitOnScreen(this);
 }
 
 void PaletteWindow::createActions()
