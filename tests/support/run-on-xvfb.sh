@@ -3,7 +3,7 @@
 # Runs a test program on a real X server of its own: a fresh Xvfb on a free
 # display, so the clipboard and the primary selection start without an owner.
 # The server is stopped when the program ends; the program's exit code is
-# returned.
+# returned. TORVANE_XVFB_SCREEN sets the screen (WIDTHxHEIGHTxDEPTH).
 set -euo pipefail
 work=$(mktemp -d)
 server= program=
@@ -23,7 +23,7 @@ trap 'exit 143' TERM INT HUP
 
 # Xvfb writes the display number it picked to the descriptor it is given; it
 # ends by itself once its last client has gone, should this script be killed.
-Xvfb -displayfd 3 -nolisten tcp -terminate -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -terminate -screen 0 "${TORVANE_XVFB_SCREEN:-1280x1024x24}" 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq 1 200); do
   [[ -s $work/display ]] && break

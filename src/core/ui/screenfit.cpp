@@ -182,8 +182,7 @@ private:
 
     void fit()
     {
-        if (fitting_ || !window_->isVisible() ||
-            (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        if (fitting_ || !window_->isVisible() || (window_->windowState() & Qt::WindowFullScreen))
             return;
         const std::optional<QSize> space = room();
         if (!space || space->isEmpty())

@@ -224,6 +224,8 @@ void TextBoardFrame::createToolBar()
         button->setAccessibleName(key.label);
         // Tab reaches the keys (a click leaves the caret in the text).
         button->setFocusPolicy(Qt::TabFocus);
+        // Flat keys show no focus of their own: the frame shows where the keyboard is.
+        core::markFocus(button);
         core::pressOnEnter(button);
         connect(button, &QToolButton::clicked, this, key.command);
         // A key whose command cannot act now is disabled with it.
