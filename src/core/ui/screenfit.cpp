@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 namespace core {
@@ -160,7 +161,16 @@ private:
             return std::nullopt;
         const QRect frame = window_->frameGeometry();
         const QRect inner = window_->geometry();
-        const QSize decoration = frame.size() - inner.size();
+        QSize decoration = frame.size() - inner.size();
+        // Until the window manager has framed the window, a title bar and
+        // borders are reckoned with.
+        const bool framed = !(window_->windowFlags() & Qt::FramelessWindowHint) &&
+                            window_->windowType() != Qt::SplashScreen && window_->windowType() != Qt::Popup;
+        if (framed && decoration.isEmpty()) {
+            const int border = 4;
+            const int title = std::max(window_->style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
+            decoration = QSize(2 * border, title + 2 * border);
+        }
         return screen->availableGeometry().size() - decoration;
     }
 
