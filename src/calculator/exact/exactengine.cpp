@@ -391,6 +391,27 @@ private:
         return angle;
     }
 
+    // The sine, cosine or tangent of x as GiNaC gave it. Where GiNaC found no
+    // exact value (sin 10⁶π is 0, it reduces multiples of π itself), the
+    // decimal comes from an approximation of the angle, which is worth
+    // nothing beyond the largest angle the numeric work takes on (sin 1000!).
+    static ex knownAngle(const ex& result, const ex& x, const Node& node)
+    {
+        bool open = false;
+        for (auto i = result.preorder_begin(); i != result.preorder_end() && !open; ++i)
+            open = GiNaC::is_the_function<GiNaC::sin_SERIAL>(*i) ||
+                   GiNaC::is_the_function<GiNaC::cos_SERIAL>(*i) ||
+                   GiNaC::is_the_function<GiNaC::tan_SERIAL>(*i);
+        if (!open)
+            return result;
+        GiNaC::Digits = 30;
+        const ex approximate = GiNaC::evalf(x);
+        if (is_a<numeric>(approximate) && ex_to<numeric>(approximate).is_real() &&
+            GiNaC::abs(ex_to<numeric>(approximate)) > numeric(expression::detail::largestAngle))
+            throw Failed{Failure::angleTooLarge, &node.children[0]};
+        return result;
+    }
+
     // asin, acos and atan of the values with a known angle.
     static std::optional<ex> knownInverse(Function function, const ex& x)
     {
@@ -439,12 +460,12 @@ private:
         const ex x = value(node.children[0]);
         switch (node.function) {
         case Function::sin:
-            return GiNaC::sin(toRadians(x));
+            return knownAngle(GiNaC::sin(toRadians(x)), x, node);
         case Function::cos:
-            return GiNaC::cos(toRadians(x));
+            return knownAngle(GiNaC::cos(toRadians(x)), x, node);
         case Function::tan:
             try {
-                return GiNaC::tan(toRadians(x));
+                return knownAngle(GiNaC::tan(toRadians(x)), x, node);
             } catch (const GiNaC::pole_error&) {
                 throw Failed{Failure::tangentPole, &node};
             }

@@ -152,7 +152,10 @@ ExactEngine::evaluate(const expression::Expression& expression, expression::Angl
     }
     const auto numeric = expression::evaluate(expression, Context{angle, 0, ansValue});
     const auto* error = std::get_if<EvalError>(&numeric);
-    const bool tooLarge = error && error->message == QStringLiteral("Result too large");
+    // Too large for a double, or an angle too large for its turn to be known:
+    // the exact arithmetic may still know the answer (sin 10²⁰π is 0).
+    const bool tooLarge = error && (error->message == detail::message(detail::Failure::tooLarge) ||
+                                    error->message == detail::message(detail::Failure::angleTooLarge));
     if (error && !tooLarge)
         return *error;
     if (available()) {

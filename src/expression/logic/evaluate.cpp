@@ -36,6 +36,8 @@ QString message(Failure failure)
         return QStringLiteral("A negative number to a power that is not whole");
     case Failure::undefined:
         return QStringLiteral("The result is undefined");
+    case Failure::angleTooLarge:
+        return QStringLiteral("Angle too large");
     }
     return {};
 }
@@ -114,6 +116,8 @@ public:
                 result = detail::logarithm(base, value(node.children[1]), failure);
             } else {
                 result = detail::apply(node.function, value(node.children[0]), context_.angle, failure);
+                if (failure == Failure::angleTooLarge)
+                    blame = &node.children[0];
             }
             break;
         }

@@ -24,6 +24,7 @@ enum class Failure {
     tooLarge,
     negativeBasePower,
     undefined,
+    angleTooLarge,
 };
 
 QString message(Failure failure);
@@ -31,6 +32,9 @@ QString message(Failure failure);
 inline constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 // 170! is the largest factorial a double holds.
 inline constexpr double largestFactorial = 170;
+// Beyond 2^53 a double does not hold every whole number, so an angle there
+// is not known to within a turn and its sine, cosine or tangent not at all.
+inline constexpr double largestAngle = 9007199254740992.0;
 
 inline double divide(double a, double b, Failure& failure)
 {
@@ -200,6 +204,11 @@ inline double logarithm(double base, double x, Failure& failure)
 // A function of one argument (every one but logBase).
 inline double apply(Function function, double x, AngleUnit unit, Failure& failure)
 {
+    if ((function == Function::sin || function == Function::cos || function == Function::tan) &&
+        std::fabs(x) > largestAngle) {
+        failure = Failure::angleTooLarge;
+        return notANumber;
+    }
     switch (function) {
     case Function::sin:
         return sine(x, unit);

@@ -133,6 +133,14 @@ void CalculatorExactTest::results_data()
     QTest::newRow("sin 37° is decimal") << "sin 37" << deg << "0.601815023152048 | 0.601815023152048 | same";
     QTest::newRow("|-2/3|") << "|1/3-1|" << rad << "2/3 | 0.666666666666667";
     QTest::newRow("|√2-2|") << "|√2-2|" << rad << "2−√2 | 0.585786437626905";
+    QTest::newRow("sin 10⁶π is 0") << "sin(10^6π)" << rad << "0 | 0 | same";
+    QTest::newRow("cos 10²⁰·180° is 1") << "cos(10^20*180)" << deg << "1 | 1 | same";
+    QTest::newRow("cos -10^20 grad is 1") << "cos(-10^20)" << AngleUnit::gradians << "1 | 1 | same";
+    QTest::newRow("tan 10²⁰π is 0") << "tan(10^20·π)" << rad << "0 | 0 | same";
+    QTest::newRow("sin 10⁶ still answers")
+        << "sin(10^6)" << rad << "-0.349993502171293 | -0.349993502171293 | same";
+    QTest::newRow("cos 2^53 grad still answers")
+        << "cos(2^53)" << AngleUnit::gradians << "-0.992114701314478 | -0.992114701314478 | same";
     // bounds: the decimal, or too large
     QTest::newRow("1001! is left to the decimal") << "1001!/1000!" << rad << "error: Result too large at 0+5";
 }
@@ -168,6 +176,14 @@ void CalculatorExactTest::failures_data()
     QTest::newRow("10^10^10") << "10^10^10" << rad << "error: Result too large at 0+8";
     QTest::newRow("2.5!") << "2.5!" << rad
                           << "error: Factorial needs a whole number that is not negative at 0+4";
+    // An angle with no exact value, beyond 2^53 in its unit, is not known to
+    // within a turn: the argument is blamed.
+    QTest::newRow("sin 1000!") << "sin(1000!)" << rad << "error: Angle too large at 4+5";
+    QTest::newRow("sin 10^300°") << "sin(10^300)" << deg << "error: Angle too large at 4+6";
+    QTest::newRow("cos -10^20-3 grad")
+        << "2-cos(-10^20-3)" << AngleUnit::gradians << "error: Angle too large at 6+8";
+    QTest::newRow("tan 10^16+1") << "tan(10^16+1)" << rad << "error: Angle too large at 4+7";
+    QTest::newRow("sin 10^20π+1") << "sin(10^20·π+1)" << rad << "error: Angle too large at 4+9";
 }
 
 void CalculatorExactTest::failures()

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void expressions();
     void failuresWithTheirPlace_data();
     void failuresWithTheirPlace();
+    void largeAngles_data();
+    void largeAngles();
     void exactAnswersHandedOn();
     void exactAnswersOfTheSuite();
     void tapeAndAns();
@@ -170,6 +172,37 @@ void CalculatorSchoolTest::failuresWithTheirPlace()
     }
 }
 
+void CalculatorSchoolTest::largeAngles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<AngleUnit>("angle");
+    QTest::addColumn<QString>("shown");
+    const AngleUnit rad = AngleUnit::radians;
+    const AngleUnit deg = AngleUnit::degrees;
+    const AngleUnit grad = AngleUnit::gradians;
+    // Large but known to within a turn.
+    QTest::newRow("sin 1e6") << "sin(1e6)" << rad << "-0.349993502171293";
+    QTest::newRow("cos 1e6°") << "cos(1e6)" << deg << "0.17364817766693";
+    QTest::newRow("tan 2^53 grad") << "tan(2^53)" << grad << "-0.126329378446108";
+    // Beyond 2^53 in the unit: the argument is blamed.
+    QTest::newRow("sin 10^300°") << "sin(10^300)" << deg << "error: Angle too large @4+6";
+    QTest::newRow("sin 1e16") << "sin 1e16" << rad << "error: Angle too large @4+4";
+    QTest::newRow("cos -1e20-1 grad") << "1+cos(-1e20-1)" << grad << "error: Angle too large @6+7";
+    QTest::newRow("tan 2^53+2°") << "tan(2^53+2)" << deg << "error: Angle too large @4+6";
+}
+
+void CalculatorSchoolTest::largeAngles()
+{
+    QFETCH(QString, text);
+    QFETCH(AngleUnit, angle);
+    QFETCH(QString, shown);
+    // The decimals and the suite's exact arithmetic agree.
+    for (const bool exact : {false, true}) {
+        SchoolSession session = exact ? SchoolSession() : SchoolSession(calculator::ExactEvaluator{});
+        QCOMPARE(outcomeText(session.evaluate(text, angle)), shown);
+    }
+}
+
 void CalculatorSchoolTest::exactAnswersHandedOn()
 {
     FakeExact fake;
@@ -235,6 +268,11 @@ void CalculatorSchoolTest::exactAnswersOfTheSuite()
     QCOMPARE(shown(QStringLiteral("1/2^2000")), QStringLiteral("8.70980981621722e-603"));
     QCOMPARE(session.ans()->value, 0.0);
     QCOMPARE(shown(QStringLiteral("Ans+1")), QStringLiteral("1"));
+
+    // A huge angle: known where the exact arithmetic reduces it, else refused.
+    QCOMPARE(shown(QStringLiteral("sin(10^20·π)"), AngleUnit::radians), QStringLiteral("0"));
+    QCOMPARE(shown(QStringLiteral("sin(1000!)"), AngleUnit::radians),
+             QStringLiteral("error: Angle too large @4+5"));
 }
 
 void CalculatorSchoolTest::tapeAndAns()

@@ -269,6 +269,13 @@ void ExpressionTest::evaluationErrors_data()
     QTest::newRow("negative to a fraction")
         << "(-8)^(1/3)" << radians << "A negative number to a power that is not whole"
         << "(-8)^(1/3)";
+    // Beyond 2^53 the angle is not known to within a turn: the argument is blamed.
+    QTest::newRow("sin 1e300°") << "sin 1e300" << degrees << "Angle too large"
+                                << "1e300";
+    QTest::newRow("cos of a huge product") << "2+cos(1e10*1e10)" << radians << "Angle too large"
+                                           << "1e10*1e10";
+    QTest::newRow("tan just past 2^53") << "tan(-(2^53+2))" << AngleUnit::gradians << "Angle too large"
+                                        << "-(2^53+2)";
 }
 
 void ExpressionTest::evaluationErrors()
@@ -371,6 +378,8 @@ void ExpressionTest::angleUnits_data()
     QTest::newRow("sin 100 gradians") << "sin 100" << AngleUnit::gradians << 1.0;
     QTest::newRow("sin 1 radian") << "sin 1" << AngleUnit::radians << std::sin(1.0);
     QTest::newRow("asin 1 in radians") << "asin 1" << AngleUnit::radians << pi / 2;
+    QTest::newRow("sin 1e6 radians") << "sin 1e6" << AngleUnit::radians << std::sin(1e6);
+    QTest::newRow("cos 2^53° is still known") << "cos(2^53)" << AngleUnit::degrees << std::cos(32 * pi / 180);
 }
 
 void ExpressionTest::angleUnits()
