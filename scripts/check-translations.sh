@@ -19,7 +19,7 @@ for module_dir in src/*/; do
     [[ -f $catalogue ]] && cp "$catalogue" "$work/${module}_${language}.ts"
     copies+=("$work/${module}_${language}.ts")
   done
-  "$lupdate" -silent -no-obsolete -locations none "$module_dir" -ts "${copies[@]}" >/dev/null 2>"$work/lupdate.log" ||
+  "$lupdate" -silent -no-obsolete -locations none -I src "$module_dir" -ts "${copies[@]}" >/dev/null 2>"$work/lupdate.log" ||
     { cat "$work/lupdate.log"; exit 1; }
 done
 python3 - "$work" <<'PY' || status=1

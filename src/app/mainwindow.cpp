@@ -12,6 +12,7 @@
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
 #include "core/ui/screenfit.h"
+#include "core/ui/translation.h"
 #include "core/ui/window.h"
 #include "geometry/ui/formulaviewer.h"
 #include "geometry/ui/geometrypanel.h"
@@ -19,6 +20,7 @@
 #include "options/ui/optionsdialog.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -52,7 +54,7 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     : QMainWindow(parent, core::fixedSingleBorder), tools_(tools), client_(new QWidget(this))
 {
     setObjectName(QStringLiteral("frmmain"));
-    setWindowTitle(QStringLiteral("Torvane 几何计算器 Elvar"));
+    setWindowTitle(tr("Torvane 几何计算器 Elvar"));
     setAttribute(Qt::WA_DeleteOnClose);
     core::installFontSubstitutes();
     tools_.setMainWindow(this);
@@ -63,14 +65,14 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     setCentralWidget(client_);
 
     createMenus();
-    const std::map<LauncherGroup, QList<QWidget*>> groups = createLaunchers();
+    launcherGroups_ = createLaunchers();
 
     const geometry::ShellControls shell{actions_.cut,   actions_.copy,      actions_.paste, actions_.remove,
                                         actions_.clear, actions_.calculate, actions_.focus, callfocus};
     panel_ = std::make_unique<geometry::GeometryPanel>(client_, shell);
     // Captions show whole: each column or row of labels in one face, narrowed
     // as little as it needs; the left column's launchers with the panel's.
-    for (const auto& [group, launchers] : groups) {
+    for (const auto& [group, launchers] : launcherGroups_) {
         core::narrowToFit(group == LauncherGroup::LeftColumn ? panel_->leftColumn() << launchers : launchers);
         // Launchers stay above the panel's frames.
         for (QWidget* launcher : launchers)
@@ -83,9 +85,59 @@ MainWindow::MainWindow(ToolWindows& tools, QWidget* parent)
     setFixedSize(sizeHint());
     core::centreOnScreen(this);
     core::fitOnScreen(this);
+    // Made while another language is chosen: its captions in that language.
+    if (!core::interfaceLanguage().isEmpty())
+        retranslate();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(tr("Torvane 几何计算器 Elvar"));
+    editMenu_->setTitle(tr("Edit(&E)"));
+    toolsMenu_->setTitle(tr("Tools(&T)"));
+    helpMenu_->setTitle(tr("Help(&H)"));
+    // Cut, Copy, Paste and Delete name the slot they act on: the panel sets them.
+    actions_.clear->setText(tr("Clear(&L)"));
+    actions_.calculate->setText(tr("Calculate(&A)"));
+    actions_.focus->setText(tr("Focus(&F)..."));
+    actions_.working->setText(tr("Show working"));
+    actions_.options->setText(tr("Options(&O)..."));
+    actions_.formulafor->setText(tr("Formula(&F)..."));
+    actions_.about->setText(tr("About Torvane 几何计算器(&A)..."));
+    const auto setLauncher = [](core::ClickLabel* label, const QString& caption) {
+        label->setText(caption);
+        label->setAccessibleName(withoutAccessKey(caption.simplified()));
+    };
+    for (const ToolRow& row : toolTable()) {
+        toolAction(row.tool)->setText(core::translated("app::ToolTable", row.caption));
+        if (core::ClickLabel* launcher = toolLauncher(row.tool))
+            setLauncher(launcher, core::translated("app::ToolTable", row.launcher->caption));
+    }
+    setLauncher(callfocus, tr("Focus(&F)"));
+    setLauncher(callformula, tr("Formula"));
+    setLauncher(callworking, tr("Working"));
+    callworking->setAccessibleName(tr("Show working"));
+    panel_->retranslate();
+    for (const auto& [group, launchers] : launcherGroups_)
+        core::narrowToFit(group == LauncherGroup::LeftColumn ? panel_->leftColumn() << launchers : launchers);
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
+                               const QKeySequence& shortcut)
+{
+    QAction* item = core::makeAction(this, name, caption, shortcut);
+    menu->addAction(item);
+    return item;
+}
 
 void MainWindow::addSeparator(QMenu* menu, const QString& name)
 {
@@ -96,7 +148,7 @@ void MainWindow::addSeparator(QMenu* menu, const QString& name)
 // launchers and the geometry panel reuse it.
 void MainWindow::createMenus()
 {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu* edit = editMenu_ = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
     actions_.cut = core::addMenuItem(edit, this, QStringLiteral("cut"), QStringLiteral("Cut(&T)"));
     actions_.copy = core::addMenuItem(edit, this, QStringLiteral("copy"), QStringLiteral("Copy(&C)"));
@@ -110,7 +162,7 @@ void MainWindow::createMenus()
         core::addMenuItem(edit, this, QStringLiteral("calculate"), QStringLiteral("Calculate(&A)"),
                           QKeySequence(Qt::CTRL | Qt::Key_A));
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    QMenu* tools = toolsMenu_ = menuBar()->addMenu(tr("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
     for (const ToolRow& row : toolTable()) {
         if (!row.separatorBefore.isEmpty())
@@ -130,7 +182,7 @@ void MainWindow::createMenus()
         core::addMenuItem(tools, this, QStringLiteral("options"), QStringLiteral("Options(&O)..."),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    QMenu* help = helpMenu_ = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("helps"));
     actions_.formulafor = core::addMenuItem(help, this, QStringLiteral("formulafor"),
                                             QStringLiteral("Formula(&F)..."), QKeySequence(Qt::Key_F1));
@@ -143,9 +195,10 @@ std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
 {
     std::map<LauncherGroup, QList<QWidget*>> groups;
     const auto make = [this, &groups](const LauncherPlace& place) {
-        auto* label = new core::ClickLabel(place.caption, client_);
+        const QString caption = core::translated("app::ToolTable", place.caption);
+        auto* label = new core::ClickLabel(caption, client_);
         label->setObjectName(place.name);
-        label->setAccessibleName(withoutAccessKey(place.caption.simplified()));
+        label->setAccessibleName(withoutAccessKey(caption.simplified()));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setFont(core::font(core::segoeSemibold, place.pointSize, true));
@@ -177,16 +230,16 @@ std::map<LauncherGroup, QList<QWidget*>> MainWindow::createLaunchers()
         toolMarkers_[row.tool] = marker;
     }
     // The launchers of the main window's own commands.
-    callfocus = make({QStringLiteral("callfocus"), QStringLiteral("Focus(&F)"), 5445, 2220, 840, 330, 8.25,
+    callfocus = make({QStringLiteral("callfocus"), tr("Focus(&F)"), 5445, 2220, 840, 330, 8.25,
                       LauncherGroup::UnderPanel});
     core::setForeground(callfocus, core::colours::grey);
     callfocus->setShownDisabled(true);
-    callformula = make({QStringLiteral("callformula"), QStringLiteral("Formula"), 5400, 5595, 2070, 270, 9,
-                        LauncherGroup::Results});
+    callformula = make(
+        {QStringLiteral("callformula"), tr("Formula"), 5400, 5595, 2070, 270, 9, LauncherGroup::Results});
     // Beside Formula: the working of the last calculation.
-    callworking = make({QStringLiteral("callworking"), QStringLiteral("Working"), 7530, 5595, 2070, 270, 9,
-                        LauncherGroup::Results});
-    callworking->setAccessibleName(QStringLiteral("Show working"));
+    callworking = make(
+        {QStringLiteral("callworking"), tr("Working"), 7530, 5595, 2070, 270, 9, LauncherGroup::Results});
+    callworking->setAccessibleName(tr("Show working"));
     return groups;
 }
 

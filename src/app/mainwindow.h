@@ -64,7 +64,12 @@ public:
     void setBackgroundPicture(const QImage& picture) override;
     void setSlotAlignment(options::SlotAlignment alignment) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets every caption again in the interface language.
+    void retranslate();
     void createMenus();
     // The launcher labels, by the group whose captions narrow together.
     std::map<LauncherGroup, QList<QWidget*>> createLaunchers();
@@ -91,6 +96,10 @@ private:
     core::ClickLabel* callformula = nullptr;
     core::ClickLabel* callworking = nullptr;
     std::unique_ptr<geometry::GeometryPanel> panel_;
+    QMenu* editMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    std::map<LauncherGroup, QList<QWidget*>> launcherGroups_;
 };
 
 } // namespace app

@@ -85,3 +85,14 @@ QString interfaceLanguage()
 }
 
 } // namespace core
+
+namespace core {
+
+QString translated(const char* context, const QString& source)
+{
+    if (source.isEmpty())
+        return source;
+    return QCoreApplication::translate(context, source.toUtf8().constData());
+}
+
+} // namespace core

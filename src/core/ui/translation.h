@@ -25,3 +25,11 @@ QString translationFolder();
 QStringList translationFiles(const QString& language);
 
 } // namespace core
+
+namespace core {
+
+// A caption of a table (marked with QT_TRANSLATE_NOOP in `context`) in the
+// interface language.
+QString translated(const char* context, const QString& source);
+
+} // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/logic/numbertext.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -46,11 +47,15 @@ Card buildCard(const CardInput& input)
         labels.determination = CardDetermination::None;
     }
 
-    card.title = kind.cardTitle;
+    // The card's words are in the interface language; numbers and units stay.
+    const auto words = [](const char* context, const QString& text) {
+        return text.isEmpty() ? text : QCoreApplication::translate(context, text.toUtf8().constData());
+    };
+    card.title = words("geometry", kind.cardTitle);
     card.picture = picturePath(kind.id);
     const auto symbols = slotSymbols(selection.method);
     for (int i = 0; i < labels.inputs.size() && i < int(values.size()); ++i)
-        card.inputs << labels.inputs[i] + core::numberText(values[std::size_t(i)]) +
+        card.inputs << words("geometry", labels.inputs[i]) + core::numberText(values[std::size_t(i)]) +
                            (input.unit == Unit::None
                                 ? QString()
                                 : unitSuffix(input.unit, symbols[std::size_t(i)].dimension));
@@ -68,15 +73,16 @@ Card buildCard(const CardInput& input)
         break;
     }
     if (determined) {
-        labels.results.push_back({QStringLiteral("Determine"), Field::labeldetermine});
+        labels.results.push_back(
+            {QStringLiteral(QT_TRANSLATE_NOOP("geometry card", "Determine")), Field::labeldetermine});
         card.picture = picturePath(*determined);
     }
 
     for (const CardResult& result : labels.results) {
-        QString value = input.captions[std::size_t(result.field)];
+        QString value = words("geometry", input.captions[std::size_t(result.field)]);
         if (input.unit != Unit::None && input.shown[std::size_t(result.field)])
             value += unitSuffix(input.unit, fieldDimension(result.field));
-        card.results.push_back({result.name, value});
+        card.results.push_back({words("geometry card", result.name), value});
     }
 
     const std::size_t lines = std::clamp<std::size_t>(card.results.size(), 1, 4);

@@ -6,8 +6,8 @@
 namespace geometry {
 
 namespace {
-const QString regularPolygon = QStringLiteral("Regular Polygon");
-const QString notARegularPolygon = QStringLiteral("Not a Regular Polygon");
+const QString regularPolygon = QStringLiteral(QT_TRANSLATE_NOOP("geometry", "Regular Polygon"));
+const QString notARegularPolygon = QStringLiteral(QT_TRANSLATE_NOOP("geometry", "Not a Regular Polygon"));
 
 PolygonTexts refused()
 {

@@ -6,9 +6,9 @@
 namespace geometry {
 
 struct PolygonTexts {
-    QString title = QStringLiteral("Regular Polygon");
-    QString circumference = QStringLiteral("Circumference*");
-    QString angleSum = QStringLiteral("Sum of Inner Angles*");
+    QString title = QStringLiteral(QT_TRANSLATE_NOOP("geometry", "Regular Polygon"));
+    QString circumference = QStringLiteral(QT_TRANSLATE_NOOP("geometry", "Circumference*"));
+    QString angleSum = QStringLiteral(QT_TRANSLATE_NOOP("geometry", "Sum of Inner Angles*"));
     friend bool operator==(const PolygonTexts&, const PolygonTexts&) = default;
 };
 

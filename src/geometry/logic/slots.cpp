@@ -1,5 +1,6 @@
 #include "geometry/logic/slots.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace geometry {
@@ -42,9 +43,14 @@ int keypadTarget(const Selection& selection, int activeSlot)
 EditCaptions editCaptions(int slot)
 {
     const QString number = QString::number(slot + 1);
-    return {QStringLiteral("Cut-text(%1)(&T)").arg(number), QStringLiteral("Copy-text(%1)(&C)").arg(number),
-            QStringLiteral("Paste-text(%1)(&P)").arg(number),
-            QStringLiteral("Delete-text(%1)(&D)").arg(number)};
+    // In the interface language: the captions go straight to the menu.
+    const auto caption = [&number](const char* text) {
+        return QCoreApplication::translate("geometry", text).arg(number);
+    };
+    return {caption(QT_TRANSLATE_NOOP("geometry", "Cut-text(%1)(&T)")),
+            caption(QT_TRANSLATE_NOOP("geometry", "Copy-text(%1)(&C)")),
+            caption(QT_TRANSLATE_NOOP("geometry", "Paste-text(%1)(&P)")),
+            caption(QT_TRANSLATE_NOOP("geometry", "Delete-text(%1)(&D)"))};
 }
 
 } // namespace geometry

@@ -8,7 +8,7 @@ QString unitName(Unit unit)
 {
     switch (unit) {
     case Unit::None:
-        return QStringLiteral("none");
+        return QStringLiteral(QT_TRANSLATE_NOOP("geometry", "none"));
     case Unit::Millimetre:
         return QStringLiteral("mm");
     case Unit::Centimetre:
@@ -16,7 +16,7 @@ QString unitName(Unit unit)
     case Unit::Metre:
         return QStringLiteral("m");
     case Unit::Inch:
-        return QStringLiteral("in");
+        return QStringLiteral(QT_TRANSLATE_NOOP("geometry", "in"));
     }
     return {};
 }

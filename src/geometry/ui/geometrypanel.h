@@ -75,6 +75,10 @@ public:
     WorkingWindow* showWorking();
     WorkingWindow* workingWindow() const;
 
+    // Sets every caption of the panel again in the interface language (the
+    // frame's language change); the slots, selection and results stay.
+    void retranslate();
+
     // The options dialog's slot alignment.
     void setSlotAlignment(Qt::Alignment alignment);
 

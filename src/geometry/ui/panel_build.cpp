@@ -9,6 +9,7 @@
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
+#include "core/ui/translation.h"
 #include "core/ui/window.h"
 
 #include <QAbstractItemView>
@@ -79,7 +80,7 @@ int captionColumnStretch(const std::array<QLabel*, captionCount>& labels)
     const auto fitsAt = [&](int stretch) {
         return std::all_of(captions.cbegin(), captions.cend(), [&](const SlotCaption* caption) {
             QLabel* label = labels[size_t(caption->caption)];
-            label->setText(caption->text);
+            label->setText(core::translated("geometry", caption->text));
             placeSlotCaption(label, captionInfo(caption->caption).left, caption->top, caption->pointSize,
                              stretch);
             return core::cutTexts(label).isEmpty();
@@ -125,8 +126,8 @@ void PanelList::showPopup()
 
 void GeometryPanel::buildLeftColumn()
 {
-    auto groupLabel = [this](const char* name, const char* text, int top) {
-        auto* label = new QLabel(QString::fromLatin1(text), host_);
+    auto groupLabel = [this](const char* name, const QString& text, int top) {
+        auto* label = new QLabel(text, host_);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(core::font(core::segoeSemibold, 7.5, true));
         label->setAlignment(Qt::AlignCenter);
@@ -134,12 +135,13 @@ void GeometryPanel::buildLeftColumn()
         core::place(label, 0, top, leftColumn::markerLeft + 45, leftColumn::groupHeight);
         return label;
     };
-    c_->Label21 = groupLabel("Label21", "Plane Geometry", leftColumn::groupPlaneTop);
-    c_->Label1 = groupLabel("Label1", "Solid Geometry", leftColumn::groupSolidTop);
+    c_->Label21 = groupLabel("Label21", tr("Plane Geometry"), leftColumn::groupPlaneTop);
+    c_->Label1 = groupLabel("Label1", tr("Solid Geometry"), leftColumn::groupSolidTop);
 
     const auto& families = catalogue();
     for (int i = 0; i < familyCount; ++i) {
-        auto* launcher = new core::ClickLabel(families[size_t(i)].launcherCaption, host_);
+        auto* launcher =
+            new core::ClickLabel(core::translated("geometry", families[size_t(i)].launcherCaption), host_);
         launcher->setObjectName(families[size_t(i)].launcher);
         launcher->setWordWrap(true);
         launcher->setSpaceRunsAsLines(true);
@@ -208,8 +210,8 @@ void GeometryPanel::buildInputPanel()
     c_->Shape2->setAutoFillBackground(false);
     core::place(c_->Shape2, frameLeft, frameTop, frameWidth, frameHeights[1]);
 
-    auto listCaption = [this](const char* name, const char* text, int top) {
-        auto* label = new QLabel(QString::fromLatin1(text), host_);
+    auto listCaption = [this](const char* name, const QString& text, int top) {
+        auto* label = new QLabel(text, host_);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(core::font(core::segoeSemibold, 10.5, true));
         core::setForeground(label, colours::highlight);
@@ -218,8 +220,8 @@ void GeometryPanel::buildInputPanel()
         core::place(label, listCaptionLeft, top, listCaptionWidth, listHeight);
         return label;
     };
-    c_->Label14 = listCaption("Label14", "Type*", familyListTop);
-    c_->Label7 = listCaption("Label7", "Method*", methodListTop);
+    c_->Label14 = listCaption("Label14", tr("Type*"), familyListTop);
+    c_->Label7 = listCaption("Label7", tr("Method*"), methodListTop);
     core::narrowToFit({c_->Label14, c_->Label7});
 
     const auto& families = catalogue();
@@ -228,7 +230,7 @@ void GeometryPanel::buildInputPanel()
         auto* list = new PanelList(host_, false);
         list->setObjectName(family.familyList);
         for (const KindRow& kind : family.kinds)
-            list->addItem(kind.entry);
+            list->addItem(core::translated("geometry", kind.entry));
         list->setFont(core::font(core::segoeSemibold, 9.75, true));
         core::setBackground(list, colours::skyBlue);
         core::place(list, listLeft, familyListTop, listWidth, listHeight);
@@ -239,7 +241,7 @@ void GeometryPanel::buildInputPanel()
             auto* methods = new PanelList(host_, true);
             methods->setObjectName(kind.methodList);
             for (const MethodRow& method : kind.methods)
-                methods->addItem(method.entry);
+                methods->addItem(core::translated("geometry", method.entry));
             methods->setFont(core::font(core::segoeSemibold, 9, true));
             core::setBackground(methods, colours::paleBlue);
             core::place(methods, listLeft, methodListTop, listWidth, listHeight);
@@ -256,7 +258,7 @@ void GeometryPanel::buildInputPanel()
     core::narrowToFit(lists);
 
     for (const CaptionInfo& info : captionTable()) {
-        auto* label = new QLabel(info.initialText, host_);
+        auto* label = new QLabel(core::translated("geometry", info.initialText), host_);
         label->setObjectName(info.name);
         core::setForeground(label, colours::highlight);
         core::setTransparent(label);
@@ -267,7 +269,7 @@ void GeometryPanel::buildInputPanel()
     c_->captionStretch = captionColumnStretch(c_->captions);
     for (const CaptionInfo& info : captionTable()) {
         QLabel* label = c_->caption(info.caption);
-        label->setText(info.initialText);
+        label->setText(core::translated("geometry", info.initialText));
         placeSlotCaption(label, info.left, info.initialTop, info.pointSize, c_->captionStretch);
     }
 
@@ -282,8 +284,8 @@ void GeometryPanel::buildInputPanel()
         core::place(box, slotLeft, slotTops[size_t(i)], slotWidth, slotHeight);
         c_->Text[size_t(i)] = box;
 
-        auto toggle = [this](const char* name, int i, const char* text, int top) {
-            auto* label = new core::ClickLabel(QString::fromLatin1(text), host_);
+        auto toggle = [this](const char* name, int i, const QString& text, int top) {
+            auto* label = new core::ClickLabel(text, host_);
             label->setObjectName(core::indexedName(name, i));
             label->setFont(core::font(core::segoeSemibold, 7.5, true));
             core::setForeground(label, colours::grey);
@@ -294,8 +296,8 @@ void GeometryPanel::buildInputPanel()
             label->setCheckable(core::ClickLabel::Checkable::Toggle);
             return label;
         };
-        c_->cstx[size_t(i)] = toggle("cstx", i, "Sqr(x)", slotTops[size_t(i)]);
-        c_->lktx[size_t(i)] = toggle("lktx", i, "Lock", slotTops[size_t(i)] + 255);
+        c_->cstx[size_t(i)] = toggle("cstx", i, tr("Sqr(x)"), slotTops[size_t(i)]);
+        c_->lktx[size_t(i)] = toggle("lktx", i, tr("Lock"), slotTops[size_t(i)] + 255);
     }
     // The toggle column in one face.
     QList<QWidget*> toggles;
@@ -334,8 +336,8 @@ void GeometryPanel::buildKeypad()
     core::setBackground(c_->keypoint, colours::highlight);
     c_->BackSpace = keyButton(QStringLiteral("BackSpace"), QStringLiteral("/"), 3, 2);
     core::setBackground(c_->BackSpace, colours::lightGrey);
-    c_->keypoint->setAccessibleName(QStringLiteral("Decimal point"));
-    c_->BackSpace->setAccessibleName(QStringLiteral("Back Space"));
+    c_->keypoint->setAccessibleName(tr("Decimal point"));
+    c_->BackSpace->setAccessibleName(tr("Back Space"));
     QList<QWidget*> keys(c_->key.cbegin(), c_->key.cend());
     keys << c_->keypoint << c_->BackSpace;
     core::makeArrowGroup(keys);
@@ -355,7 +357,7 @@ void GeometryPanel::buildKeypad()
 
         auto* target = new core::ClickLabel(host_);
         target->setObjectName(core::indexedName("SV", i));
-        target->setAccessibleName(QStringLiteral("Slot %1").arg(i + 1));
+        target->setAccessibleName(tr("Slot %1").arg(i + 1));
         core::setTransparent(target);
         core::place(target, targetLeft, top - (targetSize - markerSize) / 2, targetSize, targetSize);
         target->setCursor(Qt::PointingHandCursor);
@@ -378,14 +380,12 @@ void GeometryPanel::buildKeypad()
         target->raise();
     core::makeArrowGroup(QList<QWidget*>(c_->SV.cbegin(), c_->SV.cend()));
 
-    c_->cleara = core::makePictureButton(host_, QStringLiteral("cleara"),
-                                         QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
-                                         QStringLiteral("Clear"), pictureLeft, clearTop, pictureWidth,
-                                         pictureHeight, core::PictureFit::KeepAspect);
-    c_->calc = core::makePictureButton(host_, QStringLiteral("calc"),
-                                       QStringLiteral("\\Data\\Image\\Button\\calc.png"),
-                                       QStringLiteral("Calculate"), pictureLeft, calcTop, pictureWidth,
-                                       pictureHeight, core::PictureFit::KeepAspect);
+    c_->cleara = core::makePictureButton(
+        host_, QStringLiteral("cleara"), QStringLiteral("\\Data\\Image\\Button\\cleara.png"), tr("Clear"),
+        pictureLeft, clearTop, pictureWidth, pictureHeight, core::PictureFit::KeepAspect);
+    c_->calc = core::makePictureButton(
+        host_, QStringLiteral("calc"), QStringLiteral("\\Data\\Image\\Button\\calc.png"), tr("Calculate"),
+        pictureLeft, calcTop, pictureWidth, pictureHeight, core::PictureFit::KeepAspect);
     for (core::ClickLabel* button : {c_->cleara, c_->calc})
         if (button->pixmap().isNull()) { // the word stands in for the picture
             button->setFont(core::font(core::segoeSemibold, 10.5, true));
@@ -401,7 +401,7 @@ void GeometryPanel::buildResults()
     c_->board->setAutoFillBackground(true);
     core::place(c_->board, boardLeft, boardTop, boardWidth, boardHeight);
 
-    c_->labelsample = new QLabel(QStringLiteral("Sample:"), host_);
+    c_->labelsample = new QLabel(tr("Sample:"), host_);
     c_->labelsample->setObjectName(QStringLiteral("labelsample"));
     c_->labelsample->setFont(core::font(core::segoeSemibold, 9, true));
     core::setTransparent(c_->labelsample);
@@ -423,7 +423,7 @@ void GeometryPanel::buildResults()
     QStringList titles;
     for (const FamilyRow& family : catalogue())
         for (const KindRow& kind : family.kinds)
-            titles << kind.title;
+            titles << core::translated("geometry", kind.title);
     narrowForTexts(c_->labelv, titles);
 
     for (const FieldInfo& info : fieldTable()) {
@@ -436,8 +436,8 @@ void GeometryPanel::buildResults()
             label = new QLabel(host_);
         }
         label->setObjectName(info.name);
-        label->setText(info.initialCaption);
-        label->setToolTip(info.tooltip());
+        label->setText(core::translated("geometry", info.initialCaption));
+        label->setToolTip(core::translated("geometry", info.initialCaption).chopped(1));
         label->setFont(core::font(core::verdana, 14.25));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setIndent(4);
@@ -461,7 +461,7 @@ void GeometryPanel::buildResults()
         for (const KindRow& kind : family.kinds)
             for (const MethodRow& method : kind.methods)
                 if (method.note)
-                    notes << *method.note;
+                    notes << core::translated("geometry", *method.note);
     narrowForTexts(c_->labelattention, notes);
     c_->labelattention->hide();
 
@@ -516,6 +516,86 @@ void GeometryPanel::connectControls()
         connect(shell_.clear, &QAction::triggered, this, &GeometryPanel::clearCommand);
     if (shell_.calculate)
         connect(shell_.calculate, &QAction::triggered, this, &GeometryPanel::calculateCommand);
+}
+
+} // namespace geometry
+
+namespace geometry {
+
+void GeometryPanel::retranslate()
+{
+    c_->Label21->setText(tr("Plane Geometry"));
+    c_->Label1->setText(tr("Solid Geometry"));
+    const auto& families = catalogue();
+    for (int f = 0; f < familyCount; ++f) {
+        const FamilyRow& family = families[size_t(f)];
+        c_->launchers[size_t(f)]->setText(core::translated("geometry", family.launcherCaption));
+        for (int k = 0; k < int(family.kinds.size()); ++k) {
+            const KindRow& kind = family.kinds[size_t(k)];
+            c_->familyLists[size_t(f)]->setItemText(k, core::translated("geometry", kind.entry));
+            QComboBox* methods = c_->methodLists.at(kind.methodList);
+            for (int m = 0; m < int(kind.methods.size()); ++m)
+                methods->setItemText(m, core::translated("geometry", kind.methods[size_t(m)].entry));
+        }
+    }
+    QList<QWidget*> lists(c_->familyLists.cbegin(), c_->familyLists.cend());
+    for (auto& [name, methods] : c_->methodLists)
+        lists.append(methods);
+    core::narrowToFit(lists);
+    for (auto& [name, methods] : c_->methodLists)
+        methods->view()->setMinimumWidth(methods->view()->sizeHintForColumn(0) + 8);
+
+    c_->Label14->setText(tr("Type*"));
+    c_->Label7->setText(tr("Method*"));
+    core::narrowToFit({c_->Label14, c_->Label7});
+    QList<QWidget*> toggles;
+    for (size_t i = 0; i < 4; ++i) {
+        c_->cstx[i]->setText(tr("Sqr(x)"));
+        c_->lktx[i]->setText(tr("Lock"));
+        c_->SV[i]->setAccessibleName(tr("Slot %1").arg(i + 1));
+        toggles << c_->cstx[i] << c_->lktx[i];
+    }
+    core::narrowToFit(toggles);
+    c_->keypoint->setAccessibleName(tr("Decimal point"));
+    c_->BackSpace->setAccessibleName(tr("Back Space"));
+    const auto word = [](core::ClickLabel* button, const QString& text) {
+        button->setAccessibleName(text);
+        if (!button->text().isEmpty())
+            button->setText(text);
+    };
+    word(c_->cleara, tr("Clear"));
+    word(c_->calc, tr("Calculate"));
+    c_->labelsample->setText(tr("Sample:"));
+    core::narrowToFit({c_->labelsample});
+
+    // The slot captions of the method chosen, in a column face that fits
+    // every caption of the catalogue in this language.
+    c_->captionStretch = captionColumnStretch(c_->captions);
+    for (const CaptionInfo& info : captionTable()) {
+        QLabel* label = c_->caption(info.caption);
+        label->setText(core::translated("geometry", info.initialText));
+        placeSlotCaption(label, info.left, info.initialTop, info.pointSize, c_->captionStretch);
+    }
+    const bool noteShown = !c_->labelattention->isHidden();
+    applyRow(methodRow(selection()), false);
+    c_->labelattention->setVisible(noteShown);
+    QStringList notes;
+    QStringList titles;
+    for (const FamilyRow& family : catalogue())
+        for (const KindRow& kind : family.kinds) {
+            titles << core::translated("geometry", kind.title);
+            for (const MethodRow& method : kind.methods)
+                if (method.note)
+                    notes << core::translated("geometry", *method.note);
+        }
+    narrowForTexts(c_->labelattention, notes);
+    narrowForTexts(c_->labelv, titles);
+
+    for (const FieldInfo& info : fieldTable())
+        c_->field(info.field)->setToolTip(core::translated("geometry", info.initialCaption).chopped(1));
+    render();
+    core::narrowToFit(QList<QWidget*>(c_->fields.cbegin(), c_->fields.cend()));
+    setEditCaptions(c_->state.activeSlot());
 }
 
 } // namespace geometry

@@ -6,6 +6,7 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "core/ui/translation.h"
 
 #include <QAction>
 #include <QLabel>
@@ -46,9 +47,9 @@ void GeometryPanel::render()
         if (c_->Text[size_t(i)]->text() != state.slotText(i))
             c_->Text[size_t(i)]->setText(state.slotText(i));
     c_->rendering = false;
-    c_->labelv->setText(state.title());
+    c_->labelv->setText(core::translated("geometry", state.title()));
     for (const FieldInfo& info : fieldTable())
-        c_->field(info.field)->setText(state.field(info.field));
+        c_->field(info.field)->setText(core::translated("geometry", state.field(info.field)));
     if (shell_.callfocus) {
         core::setForeground(shell_.callfocus,
                             state.focusAvailable() ? core::colours::black : core::colours::grey);

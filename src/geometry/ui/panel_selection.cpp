@@ -7,6 +7,7 @@
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/pictures.h"
+#include "core/ui/translation.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -221,15 +222,15 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
 
     std::array<bool, captionCount> used{};
     for (size_t slot = 0; slot < row.slotCaptions.size() && slot < c_->Text.size(); ++slot) {
-        const QString& caption = row.slotCaptions[slot].text;
+        const QString caption = core::translated("geometry", row.slotCaptions[slot].text);
         c_->Text[slot]->setAccessibleName(caption);
-        c_->cstx[slot]->setAccessibleName(QStringLiteral("Sqr(x) ") + caption);
-        c_->lktx[slot]->setAccessibleName(QStringLiteral("Lock ") + caption);
-        c_->SV[slot]->setAccessibleName(QStringLiteral("Slot %1 ").arg(slot + 1) + caption);
+        c_->cstx[slot]->setAccessibleName(tr("Sqr(x) ") + caption);
+        c_->lktx[slot]->setAccessibleName(tr("Lock ") + caption);
+        c_->SV[slot]->setAccessibleName(tr("Slot %1 ").arg(slot + 1) + caption);
     }
     for (const SlotCaption& slotCaption : row.slotCaptions) {
         QLabel* label = c_->caption(slotCaption.caption);
-        label->setText(slotCaption.text);
+        label->setText(core::translated("geometry", slotCaption.text));
         placeSlotCaption(label, captionInfo(slotCaption.caption).left, slotCaption.top, slotCaption.pointSize,
                          c_->captionStretch);
         label->show();
@@ -252,7 +253,7 @@ void GeometryPanel::applyRow(const MethodRow& row, bool methodChoice)
             c_->fields[size_t(i)]->hide();
 
     if (row.note && !(methodChoice && row.noteHiddenOnMethodChoice)) {
-        c_->labelattention->setText(*row.note);
+        c_->labelattention->setText(core::translated("geometry", *row.note));
         c_->labelattention->show();
     } else {
         c_->labelattention->hide();

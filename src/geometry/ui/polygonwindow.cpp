@@ -8,9 +8,11 @@
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
 #include "core/ui/screenfit.h"
+#include "core/ui/translation.h"
 #include "core/ui/window.h"
 #include "geometry/ui/shapewidget.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +42,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, core::fixedSingl
     setObjectName(QStringLiteral("frmRPC"));
     connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &PolygonWindow::closed);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Torvane 几何计算器 - Regular Polygon Calculator"));
+    setWindowTitle(tr("Torvane 几何计算器 - Regular Polygon Calculator"));
     setFixedSize(core::twips(8160), core::twips(2055));
     core::setBackground(this, windowColour);
 
@@ -71,8 +73,8 @@ void PolygonWindow::buildControls()
         core::place(label, 285, top);
         return label;
     };
-    Label0d = caption(QStringLiteral("Label0d"), QStringLiteral("Sides*"), 300);
-    Label0a = caption(QStringLiteral("Label0a"), QStringLiteral("Side a"), 900);
+    Label0d = caption(QStringLiteral("Label0d"), tr("Sides*"), 300);
+    Label0a = caption(QStringLiteral("Label0a"), tr("Side a"), 900);
 
     const auto box = [&](const QString& name, int top) {
         auto* edit = new QLineEdit(this);
@@ -90,7 +92,7 @@ void PolygonWindow::buildControls()
     Text1 = box(QStringLiteral("Text1"), 840);
     Label0d->setBuddy(Text0);
     Label0a->setBuddy(Text1);
-    Text0->setAccessibleName(QStringLiteral("Sides"));
+    Text0->setAccessibleName(tr("Sides"));
     Text1->setAccessibleName(Label0a->text());
 
     calc = core::makePictureButton(this, QStringLiteral("calc"),
@@ -104,7 +106,7 @@ void PolygonWindow::buildControls()
     connect(cleara, &core::ClickLabel::clicked, this, &PolygonWindow::clearInputs);
 
     const PolygonTexts initial;
-    labelv = makeLabel(this, QStringLiteral("labelv"), initial.title);
+    labelv = makeLabel(this, QStringLiteral("labelv"), core::translated("geometry", initial.title));
     labelv->setFont(core::font(core::segoeSemibold, 12, true));
     labelv->setAlignment(Qt::AlignCenter);
     labelv->setWordWrap(true);
@@ -112,10 +114,10 @@ void PolygonWindow::buildControls()
     core::place(labelv, 3840, 120, 4200, 375);
 
     const auto field = [&](const QString& name, const QString& text, int top) {
-        QLabel* label = makeLabel(this, name, text);
+        QLabel* label = makeLabel(this, name, core::translated("geometry", text));
         label->setFont(core::font(core::verdana, 14.25));
         core::setBackground(label, core::colours::white);
-        label->setToolTip(text.chopped(1));
+        label->setToolTip(core::translated("geometry", text).chopped(1));
         core::place(label, 3840, top, 4200, 375);
         return label;
     };
@@ -127,24 +129,52 @@ void PolygonWindow::buildControls()
 
 PolygonTexts PolygonWindow::shown() const
 {
-    return {labelv->text(), labelcircumference->text(), labelsia->text()};
+    return texts_;
 }
 
 void PolygonWindow::display(const PolygonTexts& texts)
 {
-    labelv->setText(texts.title);
+    texts_ = texts;
+    labelv->setText(core::translated("geometry", texts.title));
     // The title keeps its width and grows downwards to fit its text.
     labelv->setFixedHeight(labelv->heightForWidth(labelv->width()));
-    labelcircumference->setText(texts.circumference);
-    labelsia->setText(texts.angleSum);
+    labelcircumference->setText(core::translated("geometry", texts.circumference));
+    labelsia->setText(core::translated("geometry", texts.angleSum));
+}
+
+void PolygonWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && labelv)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void PolygonWindow::retranslate()
+{
+    setWindowTitle(tr("Torvane 几何计算器 - Regular Polygon Calculator"));
+    Label0d->setText(tr("Sides*"));
+    Label0a->setText(tr("Side a"));
+    for (QLabel* label : {Label0d, Label0a})
+        label->adjustSize();
+    Text0->setAccessibleName(tr("Sides"));
+    Text1->setAccessibleName(Label0a->text());
+    for (auto [button, word] : {std::pair{calc, tr("Calculate")}, std::pair{cleara, tr("Clear")}}) {
+        button->setAccessibleName(word);
+        if (!button->text().isEmpty())
+            button->setText(word);
+    }
+    const PolygonTexts initial;
+    labelcircumference->setToolTip(core::translated("geometry", initial.circumference).chopped(1));
+    labelsia->setToolTip(core::translated("geometry", initial.angleSum).chopped(1));
+    display(texts_);
 }
 
 void PolygonWindow::calculate()
 {
     const PolygonTexts result = calculatePolygon(Text0->text(), Text1->text(), shown());
     display(result);
-    core::announce(
-        this, QStringList{result.title, result.circumference, result.angleSum}.join(QStringLiteral(", ")));
+    core::announce(this, QStringList{labelv->text(), labelcircumference->text(), labelsia->text()}.join(
+                             QStringLiteral(", ")));
 }
 
 void PolygonWindow::reset()

@@ -32,10 +32,16 @@ Q_SIGNALS:
     // Emitted when the window closes (the main window restores its launcher).
     void closed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
     void display(const PolygonTexts& texts);
+    // Sets every caption again in the interface language.
+    void retranslate();
     PolygonTexts shown() const;
+    PolygonTexts texts_; // what the fields show, as the rules word it
 
     QLabel* Label0d = nullptr;
     QLineEdit* Text0 = nullptr;

@@ -90,6 +90,7 @@ ResultCard::ResultCard(const CardInput& input, QWidget* parent)
     setModal(true);
     core::setBackground(this, core::colours::white);
 
+    input_ = input;
     card_ = buildCard(input);
     core::registerFonts({core::segoeSemiboldFile});
     buildControls();
@@ -131,7 +132,7 @@ void ResultCard::buildControls()
     core::place(savenote, 2790, 45, 2340, 315);
     savenote->hide();
 
-    Frame1 = new QGroupBox(QStringLiteral("Sample"), this);
+    Frame1 = new QGroupBox(tr("Sample"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(core::font(core::segoeSemibold, 9, true));
     core::setBackground(Frame1, core::colours::white);
@@ -217,6 +218,19 @@ void ResultCard::applyCard()
     setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
+void ResultCard::changeEvent(QEvent* event)
+{
+    // The card's words again in the interface language, from what it was
+    // opened with.
+    if (event->type() == QEvent::LanguageChange && lbltitle) {
+        card_ = buildCard(input_);
+        applyCard();
+        Frame1->setTitle(tr("Sample"));
+        catchButton->setAccessibleName(tr("Save"));
+    }
+    QDialog::changeEvent(event);
+}
+
 void ResultCard::closeOnClick(QWidget* control)
 {
     control->installEventFilter(this);
@@ -276,7 +290,7 @@ bool ResultCard::save()
     const core::SaveResult saved = core::savePicture(buffer_, cdl.FileName);
     if (!saved) {
         // The note is narrow: the reason goes with the whole name in its tip.
-        savenote->setText(QStringLiteral("Not saved: %1").arg(QFileInfo(cdl.FileName).fileName()));
+        savenote->setText(tr("Not saved: %1").arg(QFileInfo(cdl.FileName).fileName()));
         savenote->setToolTip(QStringLiteral("%1: %2").arg(cdl.FileName, saved.failure));
         savenote->show();
     }

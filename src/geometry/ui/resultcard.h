@@ -33,6 +33,7 @@ public:
     const Card& card() const { return card_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,6 +44,7 @@ private:
     void closeOnClick(QWidget* control);
 
     Card card_;
+    CardInput input_;
 
     QLabel* labelcaption = nullptr;
     QLabel* Picture2 = nullptr;

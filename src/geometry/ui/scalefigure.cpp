@@ -1,6 +1,7 @@
 #include "geometry/ui/scalefigure.h"
 
 #include "core/ui/colors.h"
+#include "core/ui/translation.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -149,7 +150,7 @@ void paintFigure(QPainter& painter, const QRectF& area, const FigureDrawing& dra
 ScaleFigure::ScaleFigure(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("scalefigure"));
-    setAccessibleName(QStringLiteral("Figure to scale"));
+    setAccessibleName(tr("Figure to scale"));
     setMinimumSize(360, 320);
     core::setBackground(this, core::colours::white);
 }
@@ -160,13 +161,13 @@ void ScaleFigure::setFigure(const FigureDrawing& drawing, const QImage& sample)
     sample_ = sample;
     QStringList said;
     if (drawing.drawn) {
-        said << QStringLiteral("Drawn to scale");
+        said << tr("Drawn to scale");
         for (const auto& label : drawing.labels)
             said << label.text;
         if (!drawing.rightAngles.empty())
-            said << QStringLiteral("right angle marked");
+            said << tr("right angle marked");
     } else {
-        said << drawing.missing;
+        said << core::translated("geometry", drawing.missing);
     }
     setAccessibleDescription(said.join(QStringLiteral(", ")));
     update();

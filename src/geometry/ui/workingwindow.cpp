@@ -5,10 +5,12 @@
 #include "core/ui/pictures.h"
 #include "core/ui/print.h"
 #include "core/ui/screenfit.h"
+#include "core/ui/translation.h"
 #include "geometry/ui/geometrypanel.h"
 #include "geometry/ui/scalefigure.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,10 +33,9 @@ WorkingWindow::WorkingWindow(GeometryPanel& panel, QWidget* parent)
     : QWidget(parent, Qt::Window), panel_(panel), cdl(this)
 {
     setObjectName(QStringLiteral("frmWorking"));
-    setWindowTitle(QStringLiteral("Torvane 几何计算器 - Working"));
-    setAccessibleName(QStringLiteral("Working"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    retranslate();
     connect(&panel_, &GeometryPanel::workingChanged, this, &WorkingWindow::refresh);
     core::cancelOnEscape(this, [this] { close(); });
     refresh();
@@ -42,13 +43,12 @@ WorkingWindow::WorkingWindow(GeometryPanel& panel, QWidget* parent)
 
 void WorkingWindow::buildControls()
 {
-    unitslabel = new QLabel(QStringLiteral("&Units:"), this);
+    unitslabel = new QLabel(this);
     unitslabel->setObjectName(QStringLiteral("unitslabel"));
     units = new QComboBox(this);
     units->setObjectName(QStringLiteral("units"));
-    units->setAccessibleName(QStringLiteral("Units"));
     for (int unit = 0; unit < unitCount; ++unit)
-        units->addItem(unitName(Unit(unit)));
+        units->addItem(QString());
     units->setCurrentIndex(int(panel_.unit()));
     unitslabel->setBuddy(units);
     core::keepFocusWhileStepping(units);
@@ -56,7 +56,6 @@ void WorkingWindow::buildControls()
 
     steps = new QPlainTextEdit(this);
     steps->setObjectName(QStringLiteral("steps"));
-    steps->setAccessibleName(QStringLiteral("Steps"));
     steps->setReadOnly(true);
     steps->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     steps->setTabChangesFocus(true);
@@ -66,12 +65,10 @@ void WorkingWindow::buildControls()
     scalefigure = new ScaleFigure(this);
     scalefigure->setFixedSize(figureSide, figureSide - 60);
 
-    savesteps = new QPushButton(QStringLiteral("&Save…"), this);
+    savesteps = new QPushButton(this);
     savesteps->setObjectName(QStringLiteral("savesteps"));
-    savesteps->setAccessibleName(QStringLiteral("Save the working"));
-    printsteps = new QPushButton(QStringLiteral("&Print…"), this);
+    printsteps = new QPushButton(this);
     printsteps->setObjectName(QStringLiteral("printsteps"));
-    printsteps->setAccessibleName(QStringLiteral("Print the working"));
     core::pressOnEnter(savesteps);
     core::pressOnEnter(printsteps);
     connect(savesteps, &QPushButton::clicked, this, &WorkingWindow::saveAs);
@@ -103,6 +100,31 @@ void WorkingWindow::buildControls()
     core::fitOnScreen(this);
 }
 
+void WorkingWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && units) {
+        retranslate();
+        refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
+void WorkingWindow::retranslate()
+{
+    setWindowTitle(tr("Torvane 几何计算器 - Working"));
+    setAccessibleName(tr("Working"));
+    scalefigure->setAccessibleName(scalefigure->tr("Figure to scale"));
+    unitslabel->setText(tr("&Units:"));
+    units->setAccessibleName(tr("Units"));
+    for (int unit = 0; unit < unitCount; ++unit)
+        units->setItemText(unit, core::translated("geometry", unitName(Unit(unit))));
+    steps->setAccessibleName(tr("Steps"));
+    savesteps->setText(tr("&Save…"));
+    savesteps->setAccessibleName(tr("Save the working"));
+    printsteps->setText(tr("&Print…"));
+    printsteps->setAccessibleName(tr("Print the working"));
+}
+
 void WorkingWindow::chooseUnit(int index)
 {
     panel_.setUnit(Unit(std::clamp(index, 0, unitCount - 1)));
@@ -118,8 +140,7 @@ void WorkingWindow::refresh()
 {
     const Working& working = panel_.working();
     const QStringList text = lines();
-    steps->setPlainText(text.isEmpty() ? QStringLiteral("Calculate to see the working.")
-                                       : text.join(QLatin1Char('\n')));
+    steps->setPlainText(text.isEmpty() ? tr("Calculate to see the working.") : text.join(QLatin1Char('\n')));
     QImage sample;
     if (validSelection(working.selection) && working.calculated) {
         if (auto picture = core::loadDataPicture(picturePath(working.selection.kind)))
@@ -133,7 +154,7 @@ void WorkingWindow::refresh()
         const bool announce = seenCalculation_ >= 0 && !text.isEmpty();
         seenCalculation_ = panel_.calculations();
         if (announce)
-            core::announce(this, QStringLiteral("New working: ") + text.last());
+            core::announce(this, tr("New working: ") + text.last());
     }
 }
 
@@ -184,7 +205,7 @@ bool WorkingWindow::saveTo(const QString& path)
     else
         saved = core::saveFile(path, (lines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     if (!saved) {
-        savenote->setText(QStringLiteral("Not saved: %1").arg(QFileInfo(path).fileName()));
+        savenote->setText(tr("Not saved: %1").arg(QFileInfo(path).fileName()));
         savenote->setToolTip(QStringLiteral("%1: %2").arg(path, saved.failure));
         savenote->show();
         core::announce(this, savenote->text());
@@ -210,7 +231,7 @@ bool WorkingWindow::print()
     const auto printed = core::printThroughDialog(this, QStringLiteral("working.pdf"),
                                                   [this](QPrinter& printer) { return printOn(printer); });
     if (printed == core::PrintResult::Failed) {
-        savenote->setText(QStringLiteral("Could not print the working"));
+        savenote->setText(tr("Could not print the working"));
         savenote->show();
     }
     return printed == core::PrintResult::Printed;

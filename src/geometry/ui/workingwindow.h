@@ -40,7 +40,12 @@ public:
     bool print();
     bool printOn(QPrinter& printer) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets every caption again in the interface language.
+    void retranslate();
     void buildControls();
     void refresh();
     void chooseUnit(int index);
