@@ -543,6 +543,14 @@
         <source>none</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Type the measures and calculate to draw the figure to scale</source>
+        <translation>Type the measures and calculate to draw the figure to scale</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
 </context>
 <context>
     <name>geometry card</name>
@@ -716,6 +724,21 @@
     </message>
 </context>
 <context>
+    <name>geometry::ScaleFigure</name>
+    <message>
+        <source>Figure to scale</source>
+        <translation>Figure to scale</translation>
+    </message>
+    <message>
+        <source>Drawn to scale</source>
+        <translation>Drawn to scale</translation>
+    </message>
+    <message>
+        <source>right angle marked</source>
+        <translation>right angle marked</translation>
+    </message>
+</context>
+<context>
     <name>geometry::WorkingWindow</name>
     <message>
         <source>Torvane 几何计算器 - Working</source>
@@ -768,6 +791,10 @@
     <message>
         <source>Could not print the working</source>
         <translation>Could not print the working</translation>
+    </message>
+    <message>
+        <source>Figure to scale</source>
+        <translation>Figure to scale</translation>
     </message>
 </context>
 </TS>

@@ -543,6 +543,14 @@
         <source>none</source>
         <translation>无</translation>
     </message>
+    <message>
+        <source>Type the measures and calculate to draw the figure to scale</source>
+        <translation>输入数据并计算后，按比例画出图形</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>英寸</translation>
+    </message>
 </context>
 <context>
     <name>geometry card</name>
@@ -716,6 +724,21 @@
     </message>
 </context>
 <context>
+    <name>geometry::ScaleFigure</name>
+    <message>
+        <source>Figure to scale</source>
+        <translation>按比例绘制的图形</translation>
+    </message>
+    <message>
+        <source>Drawn to scale</source>
+        <translation>按比例绘制</translation>
+    </message>
+    <message>
+        <source>right angle marked</source>
+        <translation>已标出直角</translation>
+    </message>
+</context>
+<context>
     <name>geometry::WorkingWindow</name>
     <message>
         <source>Torvane 几何计算器 - Working</source>
@@ -768,6 +791,10 @@
     <message>
         <source>Could not print the working</source>
         <translation>无法打印解题过程</translation>
+    </message>
+    <message>
+        <source>Figure to scale</source>
+        <translation>按比例绘制的图形</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,12 @@
 
 #include "core/logic/programfolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QTabBar>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -75,6 +77,14 @@ int setInterfaceLanguage(const QString& language)
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // Qt names a tab strip's scroll buttons once, when it makes them.
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* strip = qobject_cast<QTabBar*>(widget)) {
+                if (auto* left = strip->findChild<QAbstractButton*>(QStringLiteral("ScrollLeftButton")))
+                    left->setAccessibleName(QTabBar::tr("Scroll Left"));
+                if (auto* right = strip->findChild<QAbstractButton*>(QStringLiteral("ScrollRightButton")))
+                    right->setAccessibleName(QTabBar::tr("Scroll Right"));
+            }
     }
     return suiteCatalogues;
 }

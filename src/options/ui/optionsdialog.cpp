@@ -9,17 +9,22 @@
 #include "core/ui/layout.h"
 #include "core/ui/pictures.h"
 #include "core/ui/screenfit.h"
+#include "core/ui/translation.h"
 #include "core/ui/window.h"
 #include "options/logic/boxrules.h"
+#include "options/logic/uilanguage.h"
 #include "options/ui/mainwindowsettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
 
@@ -67,7 +72,7 @@ OptionsDialog::OptionsDialog(Settings& store, DialogOpenings& openings, QWidget*
     setObjectName(QStringLiteral("frmOptions"));
     connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &OptionsDialog::closed);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     core::installAccessibility();
     // No close, minimise or maximise box and no system menu: the two buttons are the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -97,6 +102,7 @@ void OptionsDialog::buildControls()
             selectTab(Tab(index));
     });
     buildButtons();
+    buildLanguageBox();
 }
 
 QGroupBox* OptionsDialog::makeFrame(const QString& name, const QString& caption, int left, int top, int width,
@@ -138,45 +144,41 @@ QButtonGroup* OptionsDialog::makeOptions(QGroupBox* frame, const QString& name,
 OptionsDialog::TabPage OptionsDialog::mainMenuTab()
 {
     fm_mainmenu_backgroundpicture = makeFrame(QStringLiteral("fm_mainmenu_backgroundpicture"),
-                                              QStringLiteral("Background Picture"), 120, 480, 4320, 900);
+                                              tr("Background Picture"), 120, 480, 4320, 900);
     txt = makeBox(fm_mainmenu_backgroundpicture, QStringLiteral("txt"), 0);
     txt->setReadOnly(true);
-    txt->setAccessibleName(QStringLiteral("Background Picture"));
+    txt->setAccessibleName(tr("Background Picture"));
     core::place(txt, 120, 390, 3480, 375);
 
     gotobackgroundpicture = new QPushButton(QStringLiteral("..."), fm_mainmenu_backgroundpicture);
     gotobackgroundpicture->setObjectName(QStringLiteral("gotobackgroundpicture"));
     gotobackgroundpicture->setFont(buttonFont());
-    gotobackgroundpicture->setAccessibleName(QStringLiteral("Choose Background Picture"));
+    gotobackgroundpicture->setAccessibleName(tr("Choose Background Picture"));
     core::place(gotobackgroundpicture, 3690, 375, 510, 405);
     connect(gotobackgroundpicture, &QPushButton::clicked, this, &OptionsDialog::chooseBackgroundPicture);
 
     fm_mainmenu_alignment =
-        makeFrame(QStringLiteral("fm_mainmenu_alignment"), QStringLiteral("Alignment"), 120, 1500, 4320, 900);
-    QButtonGroup* alignment = makeOptions(
-        fm_mainmenu_alignment, QStringLiteral("optalignment"),
-        {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Middle")}, optalignment);
+        makeFrame(QStringLiteral("fm_mainmenu_alignment"), tr("Alignment"), 120, 1500, 4320, 900);
+    QButtonGroup* alignment = makeOptions(fm_mainmenu_alignment, QStringLiteral("optalignment"),
+                                          {tr("Left"), tr("Right"), tr("Middle")}, optalignment);
 
-    return {QStringLiteral("Main Menu"), {fm_mainmenu_alignment, fm_mainmenu_backgroundpicture}, alignment};
+    return {tr("Main Menu"), {fm_mainmenu_alignment, fm_mainmenu_backgroundpicture}, alignment};
 }
 
 OptionsDialog::TabPage OptionsDialog::calculatorTab()
 {
-    fm_calculator_trigonometricfunctions =
-        makeFrame(QStringLiteral("fm_calculator_trigonometricfunctions"),
-                  QStringLiteral("Trigonometric Functions"), 120, 480, 4320, 900);
+    fm_calculator_trigonometricfunctions = makeFrame(QStringLiteral("fm_calculator_trigonometricfunctions"),
+                                                     tr("Trigonometric Functions"), 120, 480, 4320, 900);
     QButtonGroup* angleUnit =
         makeOptions(fm_calculator_trigonometricfunctions, QStringLiteral("opttrigonometricfunctions"),
-                    {QStringLiteral("Degree"), QStringLiteral("Radian"), QStringLiteral("Gradient")},
-                    opttrigonometricfunctions);
+                    {tr("Degree"), tr("Radian"), tr("Gradient")}, opttrigonometricfunctions);
 
-    return {QStringLiteral("Calculator"), {fm_calculator_trigonometricfunctions}, angleUnit};
+    return {tr("Calculator"), {fm_calculator_trigonometricfunctions}, angleUnit};
 }
 
 OptionsDialog::TabPage OptionsDialog::paletteTab()
 {
-    fm_palette_color =
-        makeFrame(QStringLiteral("fm_palette_color"), QStringLiteral("Color"), 120, 480, 4320, 1440);
+    fm_palette_color = makeFrame(QStringLiteral("fm_palette_color"), tr("Color"), 120, 480, 4320, 1440);
     const auto component = [&](QLabel*& label, QLineEdit*& box, const QString& labelName,
                                const QString& boxName, const QString& caption, int top) {
         label = new QLabel(caption, fm_palette_color);
@@ -190,23 +192,23 @@ OptionsDialog::TabPage OptionsDialog::paletteTab()
         QLineEdit* changed = box;
         connect(box, &QLineEdit::textChanged, this, [this, changed] { colourBoxChanged(changed); });
     };
-    component(lblr, ttr, QStringLiteral("lblr"), QStringLiteral("ttr"), QStringLiteral("Red"), 330);
-    component(lblg, ttg, QStringLiteral("lblg"), QStringLiteral("ttg"), QStringLiteral("Green"), 690);
-    component(lblb, ttb, QStringLiteral("lblb"), QStringLiteral("ttb"), QStringLiteral("Blue"), 1050);
+    component(lblr, ttr, QStringLiteral("lblr"), QStringLiteral("ttr"), tr("Red"), 330);
+    component(lblg, ttg, QStringLiteral("lblg"), QStringLiteral("ttg"), tr("Green"), 690);
+    component(lblb, ttb, QStringLiteral("lblb"), QStringLiteral("ttb"), tr("Blue"), 1050);
 
     excolor = new QLabel(fm_palette_color);
     excolor->setObjectName(QStringLiteral("excolor"));
-    excolor->setAccessibleName(QStringLiteral("Color Preview"));
+    excolor->setAccessibleName(tr("Color Preview"));
     excolor->setFrameShape(QFrame::Panel);
     excolor->setFrameShadow(QFrame::Sunken);
     core::setBackground(excolor, core::colours::black);
     core::place(excolor, 2160, 330, 1920, 1080);
 
     fm_palette_drawwidth =
-        makeFrame(QStringLiteral("fm_palette_drawwidth"), QStringLiteral("Draw Width"), 120, 1980, 3000, 780);
+        makeFrame(QStringLiteral("fm_palette_drawwidth"), tr("Draw Width"), 120, 1980, 3000, 780);
     sddrawwidth = new QSlider(Qt::Horizontal, fm_palette_drawwidth);
     sddrawwidth->setObjectName(QStringLiteral("sddrawwidth"));
-    sddrawwidth->setAccessibleName(QStringLiteral("Draw Width"));
+    sddrawwidth->setAccessibleName(tr("Draw Width"));
     sddrawwidth->setRange(minimumDrawWidth, maximumDrawWidth);
     sddrawwidth->setSingleStep(1);
     sddrawwidth->setPageStep(largeWidthStep);
@@ -215,11 +217,11 @@ OptionsDialog::TabPage OptionsDialog::paletteTab()
     connect(sddrawwidth, &QSlider::valueChanged, this, &OptionsDialog::sliderChanged);
 
     txtdrawwidth = makeBox(fm_palette_drawwidth, QStringLiteral("txtdrawwidth"), widthLength);
-    txtdrawwidth->setAccessibleName(QStringLiteral("Draw Width"));
+    txtdrawwidth->setAccessibleName(tr("Draw Width"));
     core::place(txtdrawwidth, 2160, 345, 720, 360);
     connect(txtdrawwidth, &QLineEdit::textChanged, this, &OptionsDialog::widthBoxChanged);
 
-    ck_palette_eraser = new QCheckBox(QStringLiteral("Eraser"), this);
+    ck_palette_eraser = new QCheckBox(tr("Eraser"), this);
     ck_palette_eraser->setObjectName(QStringLiteral("ck_palette_eraser"));
     ck_palette_eraser->setFont(optionFont());
     ck_palette_eraser->setChecked(true);
@@ -231,8 +233,7 @@ OptionsDialog::TabPage OptionsDialog::paletteTab()
     connect(ck_palette_eraser, &QCheckBox::toggled, this, [this](bool on) { store_.live.eraser = on; });
     connect(this, &OptionsDialog::closed, this, [this] { store_.live.eraser = true; });
 
-    return {
-        QStringLiteral("Palette"), {fm_palette_color, fm_palette_drawwidth, ck_palette_eraser}, nullptr, ttr};
+    return {tr("Palette"), {fm_palette_color, fm_palette_drawwidth, ck_palette_eraser}, nullptr, ttr};
 }
 
 void OptionsDialog::buildButtons()
@@ -245,11 +246,99 @@ void OptionsDialog::buildButtons()
         core::place(made, left, 2880, 1260, 405);
         return made;
     };
-    save_ = button(QStringLiteral("save"), QStringLiteral("Save(&S)"), 1800);
-    cancel_ = button(QStringLiteral("cancel"), QStringLiteral("Cancel(&C)"), 3180);
+    save_ = button(QStringLiteral("save"), tr("Save(&S)"), 1800);
+    cancel_ = button(QStringLiteral("cancel"), tr("Cancel(&C)"), 3180);
     connect(save_, &QPushButton::clicked, this, &OptionsDialog::save);
     connect(cancel_, &QPushButton::clicked, this, &OptionsDialog::cancel);
     core::cancelOnEscape(this, [this] { cancel(); });
+}
+
+// The interface language, beside the buttons on every tab: a choice applies
+// to every window at once and is kept for the next run, whatever Save or
+// Cancel do.
+void OptionsDialog::buildLanguageBox()
+{
+    uilanguage = new QComboBox(this);
+    uilanguage->setObjectName(QStringLiteral("uilanguage"));
+    uilanguage->setFont(optionFont());
+    for (int i = 0; i < 3; ++i)
+        uilanguage->addItem(QString());
+    core::place(uilanguage, 120, 2895, 1560, 375);
+    core::keepFocusWhileStepping(uilanguage);
+    showLanguage();
+    retranslateLanguageBox();
+    connect(uilanguage, &QComboBox::currentIndexChanged, this, &OptionsDialog::chooseLanguage);
+}
+
+void OptionsDialog::showLanguage()
+{
+    const std::optional<UiLanguage> current = parseUiLanguage(
+        core::interfaceLanguage().isEmpty() ? QStringLiteral("as-designed") : core::interfaceLanguage());
+    const QSignalBlocker quiet(uilanguage);
+    uilanguage->setCurrentIndex(int(current.value_or(UiLanguage::AsDesigned)));
+}
+
+void OptionsDialog::chooseLanguage(int index)
+{
+    if (index < 0 || index > int(UiLanguage::SimplifiedChinese))
+        return;
+    const auto language = UiLanguage(index);
+    saveUiLanguage(language);
+    core::setInterfaceLanguage(uiLanguageCatalogue(language));
+}
+
+void OptionsDialog::retranslateLanguageBox()
+{
+    const std::array<QString, 3> names = {tr("As designed"), tr("English"), tr("简体中文")};
+    for (int i = 0; i < 3; ++i)
+        uilanguage->setItemText(i, names[size_t(i)]);
+    uilanguage->setAccessibleName(tr("Interface language"));
+    uilanguage->setToolTip(tr("Interface language"));
+}
+
+void OptionsDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && uilanguage)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void OptionsDialog::retranslate()
+{
+    setWindowTitle(tr("Options"));
+    const std::array<QString, 3> tabCaptions = {tr("Main Menu"), tr("Calculator"), tr("Palette")};
+    for (size_t i = 0; i < tabs_.size() && i < tabCaptions.size(); ++i) {
+        tabs_[i].caption = tabCaptions[i];
+        ts->setTabText(int(i), tabCaptions[i]);
+    }
+    fm_mainmenu_backgroundpicture->setTitle(tr("Background Picture"));
+    txt->setAccessibleName(tr("Background Picture"));
+    gotobackgroundpicture->setAccessibleName(tr("Choose Background Picture"));
+    fm_mainmenu_alignment->setTitle(tr("Alignment"));
+    const std::array<QString, 3> alignments = {tr("Left"), tr("Right"), tr("Middle")};
+    const std::array<QString, 3> units = {tr("Degree"), tr("Radian"), tr("Gradient")};
+    for (size_t i = 0; i < 3; ++i) {
+        optalignment[i]->setText(alignments[i]);
+        opttrigonometricfunctions[i]->setText(units[i]);
+    }
+    fm_calculator_trigonometricfunctions->setTitle(tr("Trigonometric Functions"));
+    fm_palette_color->setTitle(tr("Color"));
+    const std::array<std::pair<QLabel*, QLineEdit*>, 3> components = {
+        std::pair{lblr, ttr}, std::pair{lblg, ttg}, std::pair{lblb, ttb}};
+    const std::array<QString, 3> colours = {tr("Red"), tr("Green"), tr("Blue")};
+    for (size_t i = 0; i < 3; ++i) {
+        components[i].first->setText(colours[i]);
+        components[i].second->setAccessibleName(colours[i]);
+    }
+    excolor->setAccessibleName(tr("Color Preview"));
+    fm_palette_drawwidth->setTitle(tr("Draw Width"));
+    sddrawwidth->setAccessibleName(tr("Draw Width"));
+    txtdrawwidth->setAccessibleName(tr("Draw Width"));
+    ck_palette_eraser->setText(tr("Eraser"));
+    save_->setText(tr("Save(&S)"));
+    cancel_->setText(tr("Cancel(&C)"));
+    retranslateLanguageBox();
+    showLanguage();
 }
 
 void OptionsDialog::setMainWindow(MainWindowSettings* mainWindow)

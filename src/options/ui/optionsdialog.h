@@ -16,6 +16,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -64,7 +65,18 @@ Q_SIGNALS:
     // Emitted when the dialog closes (it is then deleted).
     void closed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets every caption again in the interface language.
+    void retranslate();
+    // The interface language box and what a choice in it does.
+    void buildLanguageBox();
+    void retranslateLanguageBox();
+    void showLanguage();
+    void chooseLanguage(int index);
+
     // A tab of `ts`: its caption, the frames it shows, and where an opening
     // on it puts the focus: the option that is on in `options`, else `focus`.
     struct TabPage {
@@ -128,6 +140,7 @@ private:
     QCheckBox* ck_palette_eraser = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QComboBox* uilanguage = nullptr;
 };
 
 } // namespace options

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/toolwindows.h"
 #include "core/ui/translation.h"
+#include "options/logic/uilanguage.h"
 #include "options/ui/optionsdialog.h"
 #include "support_language.h"
 #include "support_windows.h"
@@ -79,7 +80,8 @@ const std::vector<WindowRow>& windowRows()
         {"frmOptions", [](Suite& suite) { return triggered(suite, "options", "frmOptions"); }},
         {"frmRPC", [](Suite& suite) { return triggered(suite, "rpc", "frmRPC"); }},
         // The formula sheets read out as drawn (their formulas and notes).
-        {"frmFF", [](Suite& suite) { return triggered(suite, "formulafor", "frmFF"); },
+        {"frmFF",
+         [](Suite& suite) { return triggered(suite, "formulafor", "frmFF"); },
          {QStringLiteral("frmFF accessible description")}},
         {"frmFocus",
          [](Suite& suite) {
@@ -106,8 +108,10 @@ QStringList workOf(QWidget* window)
         work << box->objectName() + QStringLiteral(" = ") + box->toPlainText();
     for (QTextEdit* box : window->findChildren<QTextEdit*>())
         work << box->objectName() + QStringLiteral(" = ") + box->toPlainText();
+    // The language box follows the language: it is the one list left out.
     for (QComboBox* list : window->findChildren<QComboBox*>())
-        work << list->objectName() + QStringLiteral(" at %1").arg(list->currentIndex());
+        if (list->objectName() != QLatin1String("uilanguage"))
+            work << list->objectName() + QStringLiteral(" at %1").arg(list->currentIndex());
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         if (button->isCheckable())
             work << button->objectName() +
@@ -227,6 +231,35 @@ private Q_SLOTS:
             QCOMPARE(square->text(), QStringLiteral("S=6"));
             QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text(2)"))->text(), QStringLiteral("5"));
         }
+    }
+
+    // The options dialog's box: a choice reaches every open window at once
+    // and is kept for the next run.
+    void languageBoxAppliesAndKeeps()
+    {
+        Suite suite;
+        app::MainWindow& window = suite.calculatedTriangle();
+        QWidget* dialog = triggered(suite, "options", "frmOptions");
+        auto* box = dialog->findChild<QComboBox*>(QStringLiteral("uilanguage"));
+        QVERIFY(box);
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(box->itemText(2), QStringLiteral("简体中文"));
+        box->setCurrentIndex(1);
+        QCOMPARE(core::interfaceLanguage(), QStringLiteral("en"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane Geometry Calculator Elvar"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(box->itemText(2), QStringLiteral("Simplified Chinese"));
+        QCOMPARE(options::loadUiLanguage(), options::UiLanguage::English);
+        box->setCurrentIndex(2);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Torvane 几何计算器 Elvar"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("选项"));
+        QCOMPARE(box->currentIndex(), 2);
+        QCOMPARE(options::loadUiLanguage(), options::UiLanguage::SimplifiedChinese);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("labelsquare"))->text(), QStringLiteral("S=6"));
+        box->setCurrentIndex(0);
+        QCOMPARE(core::interfaceLanguage(), QString());
+        QCOMPARE(options::loadUiLanguage(), options::UiLanguage::AsDesigned);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
     }
 
 private:
