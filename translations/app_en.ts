@@ -118,5 +118,13 @@
         <source>     Function     Grapher</source>
         <translation>     Function     Grapher</translation>
     </message>
+    <message>
+        <source>Notepad: %1</source>
+        <translation>Notepad: %1</translation>
+    </message>
+    <message>
+        <source>Palette: the drawing</source>
+        <translation>Drawing board: the drawing</translation>
+    </message>
 </context>
 </TS>

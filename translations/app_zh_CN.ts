@@ -118,5 +118,13 @@
         <source>     Function     Grapher</source>
         <translation>函数绘图</translation>
     </message>
+    <message>
+        <source>Notepad: %1</source>
+        <translation>记事本：%1</translation>
+    </message>
+    <message>
+        <source>Palette: the drawing</source>
+        <translation>画板：画作</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "palette/ui/drawingrecovery.h"
 #include "palette/ui/palettewindow.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -76,14 +77,14 @@ QWidget* createPalette(ToolWindows& tools, const ToolRow&, const std::function<v
 std::optional<QString> recoveredText(const core::RecoveryCopy& copy)
 {
     if (const std::optional<editor::TextRecovery> text = editor::readTextCopy(copy))
-        return QStringLiteral("Notepad: %1").arg(text->caption);
+        return QCoreApplication::translate("app::ToolTable", "Notepad: %1").arg(text->caption);
     return std::nullopt;
 }
 
 std::optional<QString> recoveredDrawing(const core::RecoveryCopy& copy)
 {
     if (palette::readDrawingCopy(copy))
-        return QStringLiteral("Palette: the drawing");
+        return QCoreApplication::translate("app::ToolTable", "Palette: the drawing");
     return std::nullopt;
 }
 

@@ -7,8 +7,14 @@ has a window or dialog role and a name; Tab visits the main window's controls
 in reading order; a result is announced after Calculate, "=" and Print; a
 calculation done only through AT-SPI actions gives the right result; the
 result card and the formula viewer read out what they show.
+
+With TORVANE_ATSPI_LANGUAGE set ("en" or "zh_CN") only the windows' names,
+roles and the census run, in that interface language: English is the kept
+choice of an earlier run (a file in the configuration folder), Chinese comes
+from --lang. No name or description may hold words of the other language.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -19,6 +25,11 @@ from gi.repository import GLib
 
 PROGRAM = sys.argv[1]
 MAIN_CAPTION = "Torvane 几何计算器 Elvar"
+LANGUAGE = os.environ.get("TORVANE_ATSPI_LANGUAGE", "")
+MAIN_CAPTIONS = {"en": "Torvane Geometry Calculator Elvar", "zh_CN": "Torvane 几何计算器 Elvar"}
+CJK = re.compile(r"[\u2e80-\u9fff\uf900-\ufaff\ufe30-\ufe4f\uff00-\uffef]+")
+# Names, units and notation that stay in Chinese captions.
+KEPT = {"Torvane", "Elvar", "Sqr", "cm", "mm", "km", "sin", "cos", "tan", "log", "ln", "Ans"}
 
 CLICKABLE = {
     pyatspi.ROLE_PUSH_BUTTON,
@@ -199,9 +210,20 @@ def announced(text):
 def main():
     for kind in ("object:state-changed:focused", "object:state-changed:showing", "object:state-changed:checked"):
         pyatspi.Registry.registerEventListener(on_event, kind)
-    process = subprocess.Popen([PROGRAM])
+    command = [PROGRAM]
+    if LANGUAGE == "zh_CN":
+        command += ["--lang", LANGUAGE]
+    elif LANGUAGE:
+        folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "torvane")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "language"), "w") as kept:
+            kept.write(LANGUAGE + "\n")
+    process = subprocess.Popen(command)
     try:
-        run(process)
+        if LANGUAGE:
+            run_language(process)
+        else:
+            run(process)
     finally:
         process.terminate()
         try:
@@ -212,6 +234,49 @@ def main():
         print("%d failures" % len(failures))
         sys.exit(1)
     print("all AT-SPI checks passed")
+
+
+def foreign(text):
+    """The parts of `text` foreign to the interface language."""
+    if LANGUAGE == "en":
+        return CJK.findall(text)
+    return [w for w in re.findall(r"[A-Za-z]{2,}", text) if w not in KEPT]
+
+
+def names_in_language(win, label):
+    """Every showing node of `win` names and describes itself in the language."""
+    for node in [win] + list(walk(win)):
+        if node is not win and not showing(node):
+            continue
+        if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            continue  # the user's text
+        for what, text in (("name", node.name), ("description", node.description)):
+            parts = foreign(text or "")
+            if parts:
+                fail("%s: %s %s %r holds %s" % (label, node.getRoleName(), what, text, parts))
+
+
+def run_language(process):
+    app = wait_until(lambda: application(process.pid), 60, "the program on the accessibility bus")
+    main_window = wait_until(lambda: window(app, MAIN_CAPTIONS[LANGUAGE]), 60,
+                             "the main window named in " + LANGUAGE)
+    census(main_window, "main window " + LANGUAGE)
+    names_in_language(main_window, "main window " + LANGUAGE)
+    # The regular polygon window, opened by its launcher's action.
+    launcher = {"en": "Regular Polygon", "zh_CN": "正多边形"}[LANGUAGE]
+    before = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    found = find(main_window, launcher, CLICKABLE)
+    if found is None:
+        fail("no launcher %r" % launcher)
+        return
+    do_action(found)
+    opened = wait_until(
+        lambda: [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                 if w is not None and w not in before and showing(w)],
+        20, "the window of " + launcher)
+    census(opened[0], launcher)
+    names_in_language(opened[0], launcher)
+    print("%s: %r and %r named in the language" % (LANGUAGE, main_window.name, opened[0].name))
 
 
 def run(process):

@@ -1,5 +1,6 @@
 #include "core/logic/savefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -8,13 +9,13 @@ namespace core {
 SaveResult saveFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
-        return SaveResult::failed(QStringLiteral("no file name"));
+        return SaveResult::failed(QCoreApplication::translate("core::SaveResult", "no file name"));
     const QFileInfo target(path);
     if (target.isDir())
-        return SaveResult::failed(QStringLiteral("a folder has that name"));
+        return SaveResult::failed(QCoreApplication::translate("core::SaveResult", "a folder has that name"));
     const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (target.exists() && (!target.isWritable() || !(target.permissions() & writeBits)))
-        return SaveResult::failed(QStringLiteral("the file is read-only"));
+        return SaveResult::failed(QCoreApplication::translate("core::SaveResult", "the file is read-only"));
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false);

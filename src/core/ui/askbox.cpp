@@ -1,5 +1,6 @@
 #include "core/ui/askbox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,16 +8,21 @@ namespace core {
 
 SaveQuestion documentSaveQuestion(const QString& name)
 {
-    return {QStringLiteral("Torvane 文本编辑器"),
-            QStringLiteral("“%1”已修改，尚未保存。\n是否保存更改？").arg(name), QStringLiteral("保存(&S)"),
-            QStringLiteral("不保存(&N)"), QStringLiteral("取消")};
+    return {QCoreApplication::translate("core::AskBox", "Torvane 文本编辑器"),
+            QCoreApplication::translate("core::AskBox", "“%1”已修改，尚未保存。\n是否保存更改？").arg(name),
+            QCoreApplication::translate("core::AskBox", "保存(&S)"),
+            QCoreApplication::translate("core::AskBox", "不保存(&N)"),
+            QCoreApplication::translate("core::AskBox", "取消")};
 }
 
 SaveQuestion drawingSaveQuestion()
 {
-    return {QStringLiteral("Palette"),
-            QStringLiteral("The drawing has changes that are not saved.\nSave them?"),
-            QStringLiteral("&Save..."), QStringLiteral("&Don't Save"), QStringLiteral("Cancel")};
+    return {QCoreApplication::translate("core::AskBox", "Palette"),
+            QCoreApplication::translate("core::AskBox",
+                                        "The drawing has changes that are not saved.\nSave them?"),
+            QCoreApplication::translate("core::AskBox", "&Save..."),
+            QCoreApplication::translate("core::AskBox", "&Don't Save"),
+            QCoreApplication::translate("core::AskBox", "Cancel")};
 }
 
 SaveAnswer askSave(QWidget* parent, const SaveQuestion& question)
@@ -43,17 +49,20 @@ SaveAnswer askSave(QWidget* parent, const SaveQuestion& question)
 
 std::optional<bool> askRestore(QWidget* parent, const QString& what)
 {
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Torvane"),
-        QStringLiteral("Torvane did not end properly last time. This unsaved work was kept:\n\n%1\n\n"
-                       "Restore it now? Delete removes it for good.")
-            .arg(what),
-        QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Torvane"),
+                    QCoreApplication::translate(
+                        "core::AskBox",
+                        "Torvane did not end properly last time. This unsaved work was kept:\n\n%1\n\n"
+                        "Restore it now? Delete removes it for good.")
+                        .arg(what),
+                    QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("askrestore"));
-    box.setAccessibleName(QStringLiteral("Restore unsaved work"));
-    QPushButton* yes = box.addButton(QStringLiteral("&Restore"), QMessageBox::ActionRole);
+    box.setAccessibleName(QCoreApplication::translate("core::AskBox", "Restore unsaved work"));
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("core::AskBox", "&Restore"), QMessageBox::ActionRole);
     yes->setObjectName(QStringLiteral("askrestore_yes"));
-    QPushButton* no = box.addButton(QStringLiteral("&Delete"), QMessageBox::ActionRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("core::AskBox", "&Delete"), QMessageBox::ActionRole);
     no->setObjectName(QStringLiteral("askrestore_no"));
     box.setDefaultButton(yes);
     box.exec();

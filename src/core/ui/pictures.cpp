@@ -3,6 +3,7 @@
 #include "core/logic/programfolder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -219,7 +220,7 @@ std::optional<QImage> loadDataPicture(const QString& relativeName, qreal deviceP
 SaveResult savePicture(const QImage& picture, const QString& path)
 {
     if (picture.isNull())
-        return SaveResult::failed(QStringLiteral("there is no picture"));
+        return SaveResult::failed(QCoreApplication::translate("core::SaveResult", "there is no picture"));
     const QString suffix = QFileInfo(path).suffix().toLower();
     const char* format = "BMP";
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
@@ -232,7 +233,8 @@ SaveResult savePicture(const QImage& picture, const QString& path)
     buffer.open(QIODevice::WriteOnly);
     const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
     if (!opaque.save(&buffer, format, format[0] == 'J' ? 95 : -1))
-        return SaveResult::failed(QStringLiteral("the picture could not be encoded"));
+        return SaveResult::failed(
+            QCoreApplication::translate("core::SaveResult", "the picture could not be encoded"));
     return saveFile(path, bytes);
 }
 

@@ -8,6 +8,7 @@
 #include "app/toolwindows.h"
 #include "calculator/ui/calculatorwindow.h"
 #include "core/ui/fonts.h"
+#include "core/ui/translation.h"
 #include "editor/ui/formatdialog.h"
 #include "editor/ui/textboardframe.h"
 #include "geometry/logic/catalogue.h"
@@ -41,6 +42,8 @@ constexpr char walkVariable[] = "TORVANE_CAPTIONS_WALK";
 // Optional, in the child: a folder for a picture of every window in every
 // state walked.
 constexpr char shotsVariable[] = "TORVANE_CAPTIONS_SHOTS";
+// Optional, in the child: the interface language the windows speak.
+constexpr char languageVariable[] = "TORVANE_CAPTIONS_LANGUAGE";
 
 // ---- The child: walk the windows ----
 
@@ -255,6 +258,7 @@ void walkTools(Walk& walk)
 
 int walkEveryWindow()
 {
+    core::setInterfaceLanguage(qEnvironmentVariable(languageVariable));
     Walk walk;
     walkMainWindow(walk);
     walkResultCards(walk);
@@ -301,25 +305,33 @@ private slots:
     void wholeWithEachFaceSet_data()
     {
         QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<QString>("language");
         const QString cjk = QStringLiteral("wqy/wqy-microhei.ttc");
         // The machine's own fonts and the substitutes the program names.
-        QTest::newRow("installed fonts") << QStringList();
+        QTest::newRow("installed fonts") << QStringList() << QString();
+        // Each interface language with the machine's fonts.
+        QTest::newRow("installed fonts, English") << QStringList() << QStringLiteral("en");
+        QTest::newRow("installed fonts, Simplified Chinese") << QStringList() << QStringLiteral("zh_CN");
         QTest::newRow("DejaVu Sans with its condensed face")
-            << QStringList{QStringLiteral("dejavu/DejaVuSans*.ttf"), cjk};
-        QTest::newRow("DejaVu Sans without its condensed face") << QStringList{
-            QStringLiteral("dejavu/DejaVuSans.ttf"), QStringLiteral("dejavu/DejaVuSans-Bold.ttf"), cjk};
+            << QStringList{QStringLiteral("dejavu/DejaVuSans*.ttf"), cjk} << QString();
+        QTest::newRow("DejaVu Sans without its condensed face")
+            << QStringList{QStringLiteral("dejavu/DejaVuSans.ttf"),
+                           QStringLiteral("dejavu/DejaVuSans-Bold.ttf"), cjk}
+            << QString();
         QTest::newRow("Liberation Sans")
-            << QStringList{QStringLiteral("liberation2/LiberationSans-*.ttf"), cjk};
-        QTest::newRow("WenQuanYi Micro Hei only") << QStringList{cjk};
+            << QStringList{QStringLiteral("liberation2/LiberationSans-*.ttf"), cjk} << QString();
+        QTest::newRow("WenQuanYi Micro Hei only") << QStringList{cjk} << QString();
     }
 
     void wholeWithEachFaceSet()
     {
         QFETCH(const QStringList, patterns);
+        QFETCH(const QString, language);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(walkVariable), QStringLiteral("1"));
+        environment.insert(QString::fromLatin1(languageVariable), language);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (!patterns.isEmpty()) {
             QString missing;
