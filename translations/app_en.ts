@@ -59,22 +59,6 @@
         <source>Working</source>
         <translation>Working</translation>
     </message>
-    <message>
-        <source>Cut(&amp;T)</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>Copy(&amp;C)</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Paste(&amp;P)</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Delete(&amp;D)</source>
-        <translation>&amp;Delete</translation>
-    </message>
 </context>
 <context>
     <name>app::ToolTable</name>

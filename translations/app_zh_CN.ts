@@ -59,22 +59,6 @@
         <source>Working</source>
         <translation>解题过程</translation>
     </message>
-    <message>
-        <source>Cut(&amp;T)</source>
-        <translation>剪切(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Copy(&amp;C)</source>
-        <translation>复制(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Paste(&amp;P)</source>
-        <translation>粘贴(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Delete(&amp;D)</source>
-        <translation>删除(&amp;D)</translation>
-    </message>
 </context>
 <context>
     <name>app::ToolTable</name>

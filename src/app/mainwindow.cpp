@@ -131,14 +131,6 @@ void MainWindow::retranslate()
         core::narrowToFit(group == LauncherGroup::LeftColumn ? panel_->leftColumn() << launchers : launchers);
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const QString& name, const QString& caption,
-                               const QKeySequence& shortcut)
-{
-    QAction* item = core::makeAction(this, name, caption, shortcut);
-    menu->addAction(item);
-    return item;
-}
-
 void MainWindow::addSeparator(QMenu* menu, const QString& name)
 {
     menu->addSeparator()->setObjectName(name);

@@ -96,13 +96,13 @@ void PolygonWindow::buildControls()
     Text1->setAccessibleName(Label0a->text());
 
     calc = core::makePictureButton(this, QStringLiteral("calc"),
-                                   QStringLiteral("\\Data\\Image\\Button\\calc.png"),
-                                   QStringLiteral("Calculate"), 120, 1560, 2005, 390);
+                                   QStringLiteral("\\Data\\Image\\Button\\calc.png"), tr("Calculate"), 120,
+                                   1560, 2005, 390);
     connect(calc, &core::ClickLabel::clicked, this, &PolygonWindow::calculate);
 
     cleara = core::makePictureButton(this, QStringLiteral("cleara"),
-                                     QStringLiteral("\\Data\\Image\\Button\\cleara.png"),
-                                     QStringLiteral("Clear"), 2250, 1560, 1470, 390);
+                                     QStringLiteral("\\Data\\Image\\Button\\cleara.png"), tr("Clear"), 2250,
+                                     1560, 1470, 390);
     connect(cleara, &core::ClickLabel::clicked, this, &PolygonWindow::clearInputs);
 
     const PolygonTexts initial;

@@ -119,8 +119,8 @@ void ResultCard::buildControls()
     Picture2->installEventFilter(this); // takes its clicks without closing
 
     catchButton = core::makePictureButton(this, QStringLiteral("catch"),
-                                          QStringLiteral("\\Data\\Image\\Button\\catch.png"),
-                                          QStringLiteral("Save"), 5160, 0, 510, 405);
+                                          QStringLiteral("\\Data\\Image\\Button\\catch.png"), tr("Save"),
+                                          5160, 0, 510, 405);
     connect(catchButton, &core::ClickLabel::clicked, this, &ResultCard::save);
 
     // Shown when a save fails; the card's picture never includes it.
