@@ -378,8 +378,8 @@ FigureDrawing figureDrawing(const Working& working, Unit unitChoice)
 {
     FigureDrawing drawing;
     if (!working.calculated || !validSelection(working.selection)) {
-        drawing.missing =
-            QStringLiteral(QT_TRANSLATE_NOOP("geometry", "Type the measures and calculate to draw the figure to scale"));
+        drawing.missing = QStringLiteral(
+            QT_TRANSLATE_NOOP("geometry", "Type the measures and calculate to draw the figure to scale"));
         return drawing;
     }
     if (working.refused) {
