@@ -294,6 +294,8 @@ void OptionsDialog::retranslateLanguageBox()
         uilanguage->setItemText(i, names[size_t(i)]);
     uilanguage->setAccessibleName(tr("Interface language"));
     uilanguage->setToolTip(tr("Interface language"));
+    // Every entry shows whole in the closed box.
+    core::narrowToFit({uilanguage});
 }
 
 void OptionsDialog::changeEvent(QEvent* event)
