@@ -1,5 +1,6 @@
 #include "calculator/logic/schoolkeys.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace calculator {
@@ -13,52 +14,52 @@ using G = SchoolKeyGroup;
 // commands on the right, as on the pocket calculator.
 // clang-format off
 constexpr std::array<SchoolKey, 42> keys = {{
-    {u"memclear",        u"MC",     u"Memory clear",          0, 0, 1, A::MemoryClear,  u"",       G::Command},
-    {u"memrecall",       u"MR",     u"Memory recall",         0, 1, 1, A::MemoryRecall, u"",       G::Command},
-    {u"memplus",         u"M+",     u"Memory plus",           0, 2, 1, A::MemoryPlus,   u"",       G::Command},
-    {u"memminus",        u"M\u2212", u"Memory minus",         0, 3, 1, A::MemoryMinus,  u"",       G::Command},
-    {u"schoolopen",      u"(",      u"Opening bracket",       0, 4, 1, A::Insert,       u"(",      G::Operator},
-    {u"schoolclose",     u")",      u"Closing bracket",       0, 5, 1, A::Insert,       u")",      G::Operator},
-    {u"toggleexact",     u"S\u21D4D", u"Exact or decimal",    0, 6, 1, A::ToggleExact,  u"",       G::Command},
-    {u"schooldivide",    u"\u00F7", u"Divide",                0, 7, 1, A::Insert,       u"\u00F7", G::Operator},
-    {u"schoolclear",     u"AC",     u"All clear",             0, 8, 1, A::ClearAll,     u"",       G::Command},
+    {u"memclear",        u"MC",     u"" QT_TRANSLATE_NOOP("calculator::Keys", "Memory clear"),          0, 0, 1, A::MemoryClear,  u"",       G::Command},
+    {u"memrecall",       u"MR",     u"" QT_TRANSLATE_NOOP("calculator::Keys", "Memory recall"),         0, 1, 1, A::MemoryRecall, u"",       G::Command},
+    {u"memplus",         u"M+",     u"" QT_TRANSLATE_NOOP("calculator::Keys", "Memory plus"),           0, 2, 1, A::MemoryPlus,   u"",       G::Command},
+    {u"memminus",        u"M\u2212", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Memory minus"),         0, 3, 1, A::MemoryMinus,  u"",       G::Command},
+    {u"schoolopen",      u"(",      u"" QT_TRANSLATE_NOOP("calculator::Keys", "Opening bracket"),       0, 4, 1, A::Insert,       u"(",      G::Operator},
+    {u"schoolclose",     u")",      u"" QT_TRANSLATE_NOOP("calculator::Keys", "Closing bracket"),       0, 5, 1, A::Insert,       u")",      G::Operator},
+    {u"toggleexact",     u"S\u21D4D", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Exact or decimal"),    0, 6, 1, A::ToggleExact,  u"",       G::Command},
+    {u"schooldivide",    u"\u00F7", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Divide"),                0, 7, 1, A::Insert,       u"\u00F7", G::Operator},
+    {u"schoolclear",     u"AC",     u"" QT_TRANSLATE_NOOP("calculator::Keys", "All clear"),             0, 8, 1, A::ClearAll,     u"",       G::Command},
 
-    {u"schoolsin",       u"sin",    u"Sine",                  1, 0, 1, A::Insert,       u"sin()",  G::Function},
-    {u"schoolcos",       u"cos",    u"Cosine",                1, 1, 1, A::Insert,       u"cos()",  G::Function},
-    {u"schooltan",       u"tan",    u"Tangent",               1, 2, 1, A::Insert,       u"tan()",  G::Function},
-    {u"schoolpi",        u"\u03C0", u"Pi",                    1, 3, 1, A::Insert,       u"\u03C0", G::Function},
+    {u"schoolsin",       u"sin",    u"" QT_TRANSLATE_NOOP("calculator::Keys", "Sine"),                  1, 0, 1, A::Insert,       u"sin()",  G::Function},
+    {u"schoolcos",       u"cos",    u"" QT_TRANSLATE_NOOP("calculator::Keys", "Cosine"),                1, 1, 1, A::Insert,       u"cos()",  G::Function},
+    {u"schooltan",       u"tan",    u"" QT_TRANSLATE_NOOP("calculator::Keys", "Tangent"),               1, 2, 1, A::Insert,       u"tan()",  G::Function},
+    {u"schoolpi",        u"\u03C0", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Pi"),                    1, 3, 1, A::Insert,       u"\u03C0", G::Function},
     {u"school7",         u"7",      u"7",                     1, 4, 1, A::Insert,       u"7",      G::Digit},
     {u"school8",         u"8",      u"8",                     1, 5, 1, A::Insert,       u"8",      G::Digit},
     {u"school9",         u"9",      u"9",                     1, 6, 1, A::Insert,       u"9",      G::Digit},
-    {u"schooltimes",     u"\u00D7", u"Times",                 1, 7, 1, A::Insert,       u"\u00D7", G::Operator},
-    {u"schoolback",      u"\u232B", u"Back space",            1, 8, 1, A::BackSpace,    u"",       G::Command},
+    {u"schooltimes",     u"\u00D7", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Times"),                 1, 7, 1, A::Insert,       u"\u00D7", G::Operator},
+    {u"schoolback",      u"\u232B", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Back space"),            1, 8, 1, A::BackSpace,    u"",       G::Command},
 
-    {u"schoolasin",      u"sin\u207B\u00B9", u"Inverse sine",    2, 0, 1, A::Insert,  u"asin()", G::Function},
-    {u"schoolacos",      u"cos\u207B\u00B9", u"Inverse cosine",  2, 1, 1, A::Insert,  u"acos()", G::Function},
-    {u"schoolatan",      u"tan\u207B\u00B9", u"Inverse tangent", 2, 2, 1, A::Insert,  u"atan()", G::Function},
-    {u"schoole",         u"e",      u"Euler's number e",      2, 3, 1, A::Insert,       u"e",      G::Function},
+    {u"schoolasin",      u"sin\u207B\u00B9", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Inverse sine"),    2, 0, 1, A::Insert,  u"asin()", G::Function},
+    {u"schoolacos",      u"cos\u207B\u00B9", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Inverse cosine"),  2, 1, 1, A::Insert,  u"acos()", G::Function},
+    {u"schoolatan",      u"tan\u207B\u00B9", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Inverse tangent"), 2, 2, 1, A::Insert,  u"atan()", G::Function},
+    {u"schoole",         u"e",      u"" QT_TRANSLATE_NOOP("calculator::Keys", "Euler's number e"),      2, 3, 1, A::Insert,       u"e",      G::Function},
     {u"school4",         u"4",      u"4",                     2, 4, 1, A::Insert,       u"4",      G::Digit},
     {u"school5",         u"5",      u"5",                     2, 5, 1, A::Insert,       u"5",      G::Digit},
     {u"school6",         u"6",      u"6",                     2, 6, 1, A::Insert,       u"6",      G::Digit},
-    {u"schoolminus",     u"\u2212", u"Minus",                 2, 7, 1, A::Insert,       u"\u2212", G::Operator},
-    {u"schoolequals",    u"=",      u"Equals",                2, 8, 3, A::Evaluate,     u"",       G::Command},
+    {u"schoolminus",     u"\u2212", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Minus"),                 2, 7, 1, A::Insert,       u"\u2212", G::Operator},
+    {u"schoolequals",    u"=",      u"" QT_TRANSLATE_NOOP("calculator::Keys", "Equals"),                2, 8, 3, A::Evaluate,     u"",       G::Command},
 
-    {u"schoolsquare",    u"x\u00B2", u"Square",               3, 0, 1, A::Insert,       u"\u00B2", G::Function},
-    {u"schoolpower",     u"x\u02B8", u"Power",                3, 1, 1, A::Insert,       u"^",      G::Function},
-    {u"schoolroot",      u"\u221A", u"Square root",           3, 2, 1, A::Insert,       u"\u221A", G::Function},
-    {u"schoolcuberoot",  u"\u221B", u"Cube root",             3, 3, 1, A::Insert,       u"\u221B", G::Function},
+    {u"schoolsquare",    u"x\u00B2", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Square"),               3, 0, 1, A::Insert,       u"\u00B2", G::Function},
+    {u"schoolpower",     u"x\u02B8", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Power"),                3, 1, 1, A::Insert,       u"^",      G::Function},
+    {u"schoolroot",      u"\u221A", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Square root"),           3, 2, 1, A::Insert,       u"\u221A", G::Function},
+    {u"schoolcuberoot",  u"\u221B", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Cube root"),             3, 3, 1, A::Insert,       u"\u221B", G::Function},
     {u"school1",         u"1",      u"1",                     3, 4, 1, A::Insert,       u"1",      G::Digit},
     {u"school2",         u"2",      u"2",                     3, 5, 1, A::Insert,       u"2",      G::Digit},
     {u"school3",         u"3",      u"3",                     3, 6, 1, A::Insert,       u"3",      G::Digit},
-    {u"schoolplus",      u"+",      u"Plus",                  3, 7, 2, A::Insert,       u"+",      G::Operator},
+    {u"schoolplus",      u"+",      u"" QT_TRANSLATE_NOOP("calculator::Keys", "Plus"),                  3, 7, 2, A::Insert,       u"+",      G::Operator},
 
-    {u"schoolln",        u"ln",     u"Natural logarithm",     4, 0, 1, A::Insert,       u"ln()",   G::Function},
-    {u"schoollog",       u"log",    u"Common logarithm",      4, 1, 1, A::Insert,       u"log()",  G::Function},
-    {u"schoolfactorial", u"n!",     u"Factorial",             4, 2, 1, A::Insert,       u"!",      G::Function},
-    {u"schoolans",       u"Ans",    u"Last answer",           4, 3, 1, A::Insert,       u"Ans",    G::Function},
+    {u"schoolln",        u"ln",     u"" QT_TRANSLATE_NOOP("calculator::Keys", "Natural logarithm"),     4, 0, 1, A::Insert,       u"ln()",   G::Function},
+    {u"schoollog",       u"log",    u"" QT_TRANSLATE_NOOP("calculator::Keys", "Common logarithm"),      4, 1, 1, A::Insert,       u"log()",  G::Function},
+    {u"schoolfactorial", u"n!",     u"" QT_TRANSLATE_NOOP("calculator::Keys", "Factorial"),             4, 2, 1, A::Insert,       u"!",      G::Function},
+    {u"schoolans",       u"Ans",    u"" QT_TRANSLATE_NOOP("calculator::Keys", "Last answer"),           4, 3, 1, A::Insert,       u"Ans",    G::Function},
     {u"school0",         u"0",      u"0",                     4, 4, 1, A::Insert,       u"0",      G::Digit},
-    {u"schoolpoint",     u".",      u"Point",                 4, 5, 1, A::Insert,       u".",      G::Digit},
-    {u"schoolnegate",    u"\u00B1", u"Change sign",           4, 6, 1, A::ChangeSign,   u"",       G::Digit},
+    {u"schoolpoint",     u".",      u"" QT_TRANSLATE_NOOP("calculator::Keys", "Point"),                 4, 5, 1, A::Insert,       u".",      G::Digit},
+    {u"schoolnegate",    u"\u00B1", u"" QT_TRANSLATE_NOOP("calculator::Keys", "Change sign"),           4, 6, 1, A::ChangeSign,   u"",       G::Digit},
 }};
 // clang-format on
 

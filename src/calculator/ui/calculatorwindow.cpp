@@ -4,6 +4,7 @@
 #include "calculator/ui/schoolpanel.h"
 #include "core/logic/colornumber.h"
 #include "core/ui/accessibility.h"
+#include "core/ui/captions.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
@@ -71,12 +72,12 @@ protected:
     }
 };
 
-QLineEdit* makeReadOnlyBox(QWidget* parent, const QString& name, const QString& accessibleName,
+QLineEdit* makeReadOnlyBox(QWidget* parent, const QString& name, const char* accessibleName,
                            const QFont& font)
 {
     auto* box = new DisplayBox(parent);
     box->setObjectName(name);
-    box->setAccessibleName(accessibleName);
+    core::setCaption(box, "accessibleName", "calculator::CalculatorWindow", accessibleName);
     box->setReadOnly(true);
     // Numbers typed digit by digit may grow past the usual limit; show them whole.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -114,7 +115,7 @@ CalculatorWindow::CalculatorWindow(const options::Settings& settings, SchoolSess
 {
     setObjectName(QStringLiteral("frmCalculator"));
     connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &CalculatorWindow::closed);
-    setWindowTitle(QStringLiteral("Calculator"));
+    TORVANE_CAPTION(this, "windowTitle", QT_TR_NOOP("Calculator"));
     setAttribute(Qt::WA_DeleteOnClose);
     core::registerFonts({core::segoeSemiboldFile, core::verdanaFile});
 
@@ -143,7 +144,8 @@ CalculatorWindow::CalculatorWindow(const options::Settings& settings, SchoolSess
 
 void CalculatorWindow::createDisplays(QWidget* client)
 {
-    display = makeReadOnlyBox(client, QStringLiteral("tt"), QStringLiteral("Display"),
+    display = makeReadOnlyBox(client, QStringLiteral("tt"),
+                              QT_TRANSLATE_NOOP("calculator::CalculatorWindow", "Display"),
                               core::font(core::segoeSemibold, 15, true));
     display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The shown number can be selected and dragged out.
@@ -151,7 +153,8 @@ void CalculatorWindow::createDisplays(QWidget* client)
     core::place(display, 120, 90, 4095, 450);
 
     // Lies along the bottom edge, only its top edge inside the window.
-    processLine = makeReadOnlyBox(client, QStringLiteral("processdisplay"), QStringLiteral("Process line"),
+    processLine = makeReadOnlyBox(client, QStringLiteral("processdisplay"),
+                                  QT_TRANSLATE_NOOP("calculator::CalculatorWindow", "Process line"),
                                   core::font(core::verdana, 9));
     core::place(processLine, 120, 2600, 4155, 270);
 }
@@ -163,9 +166,13 @@ void CalculatorWindow::createKeys(QWidget* client)
     std::array<QList<QWidget*>, columnLefts.size()> columns;
     QList<QWidget*> keys;
     for (const KeyDefinition& key : keypad()) {
-        auto* button = new QPushButton(QString::fromUtf16(key.caption), client);
+        auto* button = new QPushButton(client);
         button->setObjectName(QString::fromUtf16(key.name));
-        button->setAccessibleName(QString::fromUtf16(key.accessibleName));
+        // The table's words are translated in the "calculator::Keys" context.
+        core::setCaption(button, "text", "calculator::Keys",
+                         QString::fromUtf16(key.caption).toUtf8().constData());
+        core::setCaption(button, "accessibleName", "calculator::Keys",
+                         QString::fromUtf16(key.accessibleName).toUtf8().constData());
         button->setFlat(true);
         // Tab and the arrow keys reach the keys; a click leaves the focus
         // where it is. Space presses the focused key; Enter stays "=".
@@ -194,12 +201,16 @@ void CalculatorWindow::createActions()
 {
     copyAction = core::makeAction(this, QStringLiteral("menucopy"), QStringLiteral("Copy(&C)"),
                                   QKeySequence(Qt::CTRL | Qt::Key_C));
+    TORVANE_CAPTION(copyAction, "text", QT_TR_NOOP("Copy(&C)"));
     pasteAction = core::makeAction(this, QStringLiteral("menupaste"), QStringLiteral("Paste(&P)"),
                                    QKeySequence(Qt::CTRL | Qt::Key_P));
+    TORVANE_CAPTION(pasteAction, "text", QT_TR_NOOP("Paste(&P)"));
     clearAction = core::makeAction(this, QStringLiteral("menuclear"), QStringLiteral("Clear(&L)"),
                                    QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    TORVANE_CAPTION(clearAction, "text", QT_TR_NOOP("Clear(&L)"));
     optionsAction = core::makeAction(this, QStringLiteral("menuoptions"), QStringLiteral("Options(&O)"),
                                      QKeySequence(Qt::CTRL | Qt::Key_O));
+    TORVANE_CAPTION(optionsAction, "text", QT_TR_NOOP("Options(&O)"));
 
     connect(copyAction, &QAction::triggered, this, &CalculatorWindow::copy);
     connect(pasteAction, &QAction::triggered, this, &CalculatorWindow::paste);
@@ -209,7 +220,8 @@ void CalculatorWindow::createActions()
 
 void CalculatorWindow::createMenus()
 {
-    editMenu = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    editMenu = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(editMenu, "title", QT_TR_NOOP("Edit(&E)"));
     editMenu->setObjectName(QStringLiteral("menuedit"));
     editMenu->addAction(copyAction);
     editMenu->addAction(pasteAction);
@@ -217,7 +229,8 @@ void CalculatorWindow::createMenus()
     editSeparator->setObjectName(QStringLiteral("menuline1"));
     editMenu->addAction(clearAction);
 
-    toolsMenu = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    toolsMenu = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(toolsMenu, "title", QT_TR_NOOP("Tools(&T)"));
     toolsMenu->setObjectName(QStringLiteral("menutools"));
     toolsMenu->addAction(optionsAction);
 }
@@ -230,25 +243,28 @@ void CalculatorWindow::createSchoolActions()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusbar"));
     bar->setSizeGripEnabled(false);
-    schoolswitch = new QCheckBox(QStringLiteral("School mode"), bar);
+    schoolswitch = new QCheckBox(bar);
     schoolswitch->setObjectName(QStringLiteral("schoolswitch"));
-    schoolswitch->setAccessibleName(QStringLiteral("School mode"));
+    TORVANE_CAPTION(schoolswitch, "text", QT_TR_NOOP("School mode"));
+    TORVANE_CAPTION(schoolswitch, "accessibleName", QT_TR_NOOP("School mode"));
     schoolswitch->setFocusPolicy(Qt::TabFocus);
     core::markFocus(schoolswitch);
     bar->addPermanentWidget(schoolswitch);
 
-    schoolmodeAction = core::makeAction(this, QStringLiteral("schoolmode"), QStringLiteral("School mode"),
-                                        QKeySequence(Qt::CTRL | Qt::Key_M));
+    schoolmodeAction =
+        core::makeAction(this, QStringLiteral("schoolmode"), QString(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    TORVANE_CAPTION(schoolmodeAction, "text", QT_TR_NOOP("School mode"));
     schoolmodeAction->setCheckable(true);
     // Its shortcut works in both modes; the menu holding it shows in school mode.
     addAction(schoolmodeAction);
     toggleexactAction =
-        core::makeAction(this, QStringLiteral("toggleexact"), QStringLiteral("Exact or decimal (S⇔D)"),
-                         QKeySequence(Qt::CTRL | Qt::Key_T));
-    savetapeAction = core::makeAction(this, QStringLiteral("savetape"), QStringLiteral("Save tape(&S)..."),
-                                      QKeySequence(Qt::CTRL | Qt::Key_S));
-    tapetoeditorAction =
-        core::makeAction(this, QStringLiteral("tapetoeditor"), QStringLiteral("Tape to editor(&E)"));
+        core::makeAction(this, QStringLiteral("toggleexact"), QString(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    TORVANE_CAPTION(toggleexactAction, "text", QT_TR_NOOP("Exact or decimal (S⇔D)"));
+    savetapeAction =
+        core::makeAction(this, QStringLiteral("savetape"), QString(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    TORVANE_CAPTION(savetapeAction, "text", QT_TR_NOOP("Save tape(&S)..."));
+    tapetoeditorAction = core::makeAction(this, QStringLiteral("tapetoeditor"), QString());
+    TORVANE_CAPTION(tapetoeditorAction, "text", QT_TR_NOOP("Tape to editor(&E)"));
 
     connect(schoolmodeAction, &QAction::toggled, this, &CalculatorWindow::setSchoolMode);
     connect(schoolswitch, &QCheckBox::toggled, this, &CalculatorWindow::setSchoolMode);
@@ -257,7 +273,8 @@ void CalculatorWindow::createSchoolActions()
     connect(tapetoeditorAction, &QAction::triggered, this,
             [this] { Q_EMIT tapeToEditor(school_->tapeText()); });
 
-    schoolMenu = new QMenu(QStringLiteral("School(&S)"), this);
+    schoolMenu = new QMenu(this);
+    TORVANE_CAPTION(schoolMenu, "title", QT_TR_NOOP("School(&S)"));
     schoolMenu->setObjectName(QStringLiteral("menuschool"));
     schoolMenu->addAction(schoolmodeAction);
     schoolMenu->addAction(toggleexactAction);
@@ -321,6 +338,10 @@ void CalculatorWindow::changeEvent(QEvent* event)
     // The options dialog may have changed the angle unit meanwhile.
     if (event->type() == QEvent::ActivationChange && schoolPanel_ && isActiveWindow())
         schoolPanel_->showAngleUnit();
+    // A new interface language sets every caption again; numbers and the
+    // expression stay as they are.
+    if (event->type() == QEvent::LanguageChange)
+        core::retranslateCaptions(this);
     QMainWindow::changeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "core/logic/colornumber.h"
 #include "core/logic/savefile.h"
 #include "core/ui/accessibility.h"
+#include "core/ui/captions.h"
 #include "core/ui/colors.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
@@ -131,7 +132,7 @@ QString markedPlace(const QString& text, int position, int length)
     marked += text.mid(position + length, to - position - length).toHtmlEscaped();
     if (to < text.size())
         marked += QStringLiteral("…");
-    return QStringLiteral("at %1: %2").arg(position + 1).arg(marked);
+    return QCoreApplication::translate("calculator::SchoolPanel", "at %1: %2").arg(position + 1).arg(marked);
 }
 
 // A face of the suite with a broad one behind it for the mathematical signs
@@ -164,16 +165,16 @@ SchoolPanel::SchoolPanel(SchoolSession& session, const options::Settings& settin
 
     const QFont small = mathFont(core::verdana, 9);
     angleunit = makeLabel(this, QStringLiteral("angleunit"), core::font(core::segoeSemibold, 9, true), {});
-    angleunit->setAccessibleName(QStringLiteral("Angle unit"));
+    TORVANE_CAPTION(angleunit, "accessibleName", QT_TR_NOOP("Angle unit"));
     core::place(angleunit, margin, 60, 900, 300);
     memoryindicator =
         makeLabel(this, QStringLiteral("memoryindicator"), core::font(core::segoeSemibold, 9, true), {});
-    memoryindicator->setAccessibleName(QStringLiteral("Memory"));
+    TORVANE_CAPTION(memoryindicator, "accessibleName", QT_TR_NOOP("Memory"));
     core::place(memoryindicator, margin + 960, 60, 600, 300);
 
     expr = new QLineEdit(this);
     expr->setObjectName(QStringLiteral("expr"));
-    expr->setAccessibleName(QStringLiteral("Expression"));
+    TORVANE_CAPTION(expr, "accessibleName", QT_TR_NOOP("Expression"));
     expr->setFont(mathFont(core::segoeSemibold, 12));
     expr->setMaxLength(expression::maxLength);
     expr->installEventFilter(this);
@@ -182,11 +183,11 @@ SchoolPanel::SchoolPanel(SchoolSession& session, const options::Settings& settin
 
     schoolanswer = makeLabel(this, QStringLiteral("schoolanswer"), mathFont(core::segoeSemibold, 15, true),
                              Qt::AlignRight);
-    schoolanswer->setAccessibleName(QStringLiteral("Answer"));
+    TORVANE_CAPTION(schoolanswer, "accessibleName", QT_TR_NOOP("Answer"));
     schoolanswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     core::place(schoolanswer, margin, 930, keysWidth, 450);
     schoolbeside = makeLabel(this, QStringLiteral("schoolbeside"), small, Qt::AlignRight);
-    schoolbeside->setAccessibleName(QStringLiteral("Other form or place"));
+    TORVANE_CAPTION(schoolbeside, "accessibleName", QT_TR_NOOP("Other form or place"));
     schoolbeside->setTextInteractionFlags(Qt::TextSelectableByMouse);
     core::place(schoolbeside, margin, 1380, keysWidth, 300);
 
@@ -211,7 +212,9 @@ void SchoolPanel::createKeys()
     for (const SchoolKey& key : schoolKeypad()) {
         auto* button = new QPushButton(QString::fromUtf16(key.caption), this);
         button->setObjectName(QString::fromUtf16(key.name));
-        button->setAccessibleName(QString::fromUtf16(key.accessibleName));
+        // The table's words are translated in the "calculator::Keys" context.
+        core::setCaption(button, "accessibleName", "calculator::Keys",
+                         QString::fromUtf16(key.accessibleName).toUtf8().constData());
         button->setFlat(true);
         button->setFont(keyFont);
         // Tab and the arrow keys reach the keys; a click leaves the focus
@@ -236,7 +239,7 @@ void SchoolPanel::createTape()
 {
     tape = new QListWidget(this);
     tape->setObjectName(QStringLiteral("tape"));
-    tape->setAccessibleName(QStringLiteral("Tape"));
+    TORVANE_CAPTION(tape, "accessibleName", QT_TR_NOOP("Tape"));
     tape->setFont(mathFont(core::verdana, 9));
     tape->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tape->installEventFilter(this);
@@ -245,10 +248,11 @@ void SchoolPanel::createTape()
     for (const TapeLine& line : session_.tape())
         addTapeLine(line);
 
-    const auto makeButton = [this](const QString& name, const QString& caption, int index) {
-        auto* button = new QPushButton(caption, this);
+    const auto makeButton = [this](const QString& name, const char* caption, int index) {
+        auto* button = new QPushButton(this);
         button->setObjectName(name);
-        button->setAccessibleName(caption);
+        TORVANE_CAPTION(button, "text", caption);
+        TORVANE_CAPTION(button, "accessibleName", caption);
         button->setFocusPolicy(Qt::TabFocus);
         core::pressOnEnter(button);
         core::markFocus(button);
@@ -256,9 +260,9 @@ void SchoolPanel::createTape()
         core::place(button, tapeLeft + index * (width + keyGap), tapeButtonsTop, width, keyHeight);
         return button;
     };
-    copytape = makeButton(QStringLiteral("copytape"), QStringLiteral("Copy"), 0);
-    savetape = makeButton(QStringLiteral("savetape"), QStringLiteral("Save tape..."), 1);
-    tapetoeditor = makeButton(QStringLiteral("tapetoeditor"), QStringLiteral("To editor"), 2);
+    copytape = makeButton(QStringLiteral("copytape"), QT_TR_NOOP("Copy"), 0);
+    savetape = makeButton(QStringLiteral("savetape"), QT_TR_NOOP("Save tape..."), 1);
+    tapetoeditor = makeButton(QStringLiteral("tapetoeditor"), QT_TR_NOOP("To editor"), 2);
     connect(copytape, &QPushButton::clicked, this, [this] {
         QList<int> rows;
         for (const QListWidgetItem* item : tape->selectedItems())
@@ -325,7 +329,7 @@ void SchoolPanel::insertToken(const QString& token)
     const int start = selected ? expr->selectionStart() : expr->cursorPosition();
     const int length = selected ? int(expr->selectedText().size()) : 0;
     if (expr->text().size() - length + token.size() + 3 > expr->maxLength()) {
-        showNote(QStringLiteral("The expression is too long (at most %1 characters)").arg(expr->maxLength()));
+        showNote(tr("The expression is too long (at most %1 characters)").arg(expr->maxLength()));
         return;
     }
     const LineEdit edit =
@@ -337,7 +341,7 @@ void SchoolPanel::insertText(const QString& text)
 {
     const int room = expr->maxLength() - int(expr->text().size()) + int(expr->selectedText().size());
     if (text.size() > room) {
-        showNote(QStringLiteral("Too long to paste: %1 characters (the expression holds at most %2)")
+        showNote(tr("Too long to paste: %1 characters (the expression holds at most %2)")
                      .arg(text.size())
                      .arg(expr->maxLength()));
         return;
@@ -389,8 +393,8 @@ void SchoolPanel::showResult(const SchoolResult& result)
             session_.exactShown ? QStringLiteral("≈ ") + result.decimal : QStringLiteral("= ") + result.exact;
     schoolbeside->setTextFormat(Qt::PlainText);
     schoolbeside->setText(beside);
-    say(QStringLiteral("Equals ") + schoolanswer->text() +
-        (beside.isEmpty() ? QString() : QStringLiteral(", ") + beside));
+    say(beside.isEmpty() ? tr("Equals %1").arg(schoolanswer->text())
+                         : tr("Equals %1, %2").arg(schoolanswer->text(), beside));
 }
 
 void SchoolPanel::showError(const SchoolError& error, const QString& text)
@@ -400,13 +404,16 @@ void SchoolPanel::showError(const SchoolError& error, const QString& text)
     schoolanswer->setText(error.message);
     schoolbeside->setTextFormat(Qt::RichText);
     schoolbeside->setText(markedPlace(text, error.position, error.length));
+    shownError_ = text;
+    shownErrorPosition_ = error.position;
+    shownErrorLength_ = error.length;
     // The expression stays for correction, the offending part selected.
     expr->setFocus();
     if (error.length > 0)
         expr->setSelection(error.position, error.length);
     else
         expr->setCursorPosition(error.position);
-    say(error.message + QStringLiteral(", at character %1").arg(error.position + 1));
+    say(tr("%1, at character %2").arg(error.message).arg(error.position + 1));
 }
 
 void SchoolPanel::showNote(const QString& note)
@@ -445,7 +452,7 @@ void SchoolPanel::memory(SchoolAction action)
         const auto failure = action == SchoolAction::MemoryPlus ? session_.memoryAdd(*session_.ans())
                                                                 : session_.memorySubtract(*session_.ans());
         if (failure)
-            showNote(QStringLiteral("Memory unchanged: ") + failure->message);
+            showNote(tr("Memory unchanged: %1").arg(failure->message));
     }
     showMemory();
 }
@@ -455,8 +462,20 @@ void SchoolPanel::showMemory()
     const auto& value = session_.memory();
     memoryindicator->setText(value ? QStringLiteral("M") : QString());
     memoryindicator->setToolTip(value ? value->shown(session_.exactShown) : QString());
-    memoryindicator->setAccessibleDescription(value ? QStringLiteral("Memory holds ") + value->shown(true)
-                                                    : QStringLiteral("Memory empty"));
+    memoryindicator->setAccessibleDescription(value ? tr("Memory holds %1").arg(value->shown(true))
+                                                    : tr("Memory empty"));
+}
+
+void SchoolPanel::changeEvent(QEvent* event)
+{
+    // The captions are set again by the window; here the words around a
+    // shown error's place and the memory's description.
+    if (event->type() == QEvent::LanguageChange) {
+        showMemory();
+        if (schoolbeside->textFormat() == Qt::RichText && !shownError_.isEmpty())
+            schoolbeside->setText(markedPlace(shownError_, shownErrorPosition_, shownErrorLength_));
+    }
+    QWidget::changeEvent(event);
 }
 
 void SchoolPanel::showAngleUnit()
@@ -499,23 +518,23 @@ QString SchoolPanel::tapeText() const
 void SchoolPanel::saveTape()
 {
     core::FileDialog dialog(window());
-    dialog.Filter = QStringLiteral("Text (*.txt)|*.txt|All files (*.*)|*.*");
+    dialog.Filter = tr("Text (*.txt)|*.txt|All files (*.*)|*.*");
     dialog.FileName = QStringLiteral("tape.txt");
     if (!dialog.ShowSave()) {
-        showNote(QStringLiteral("Tape not saved"));
+        showNote(tr("Tape not saved"));
         return;
     }
     const core::SaveResult saved = core::saveFile(dialog.FileName, session_.tapeText().toUtf8());
     if (!saved) {
-        showNote(QStringLiteral("Tape not saved: ") + saved.failure);
+        showNote(tr("Tape not saved: %1").arg(saved.failure));
         return;
     }
     shownResult_.reset();
     core::setForeground(schoolanswer, core::colours::black);
-    schoolanswer->setText(QStringLiteral("Tape saved"));
+    schoolanswer->setText(tr("Tape saved"));
     schoolbeside->setTextFormat(Qt::PlainText);
     schoolbeside->setText(dialog.FileName);
-    say(QStringLiteral("Tape saved to ") + dialog.FileName);
+    say(tr("Tape saved to %1").arg(dialog.FileName));
 }
 
 void SchoolPanel::takeFromTape(QListWidgetItem* item, bool result)

@@ -54,6 +54,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createKeys();
@@ -78,6 +79,10 @@ private:
     std::optional<SchoolResult> shownResult_;
     // The expression line holds the expression of the answer shown.
     bool lineAnswered_ = false;
+    // The expression and place of the error shown, to mark it again in a new language.
+    QString shownError_;
+    int shownErrorPosition_ = 0;
+    int shownErrorLength_ = 0;
 
     ShownLabel* angleunit = nullptr;
     QLabel* memoryindicator = nullptr;

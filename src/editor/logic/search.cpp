@@ -1,5 +1,7 @@
 #include "editor/logic/search.h"
 
+#include <QCoreApplication>
+
 namespace editor {
 
 QString messageText(SearchMessage message)
@@ -8,11 +10,11 @@ QString messageText(SearchMessage message)
     case SearchMessage::None:
         return {};
     case SearchMessage::EmptySearch:
-        return QStringLiteral("查找目标不能为空");
+        return QCoreApplication::translate("editor::Search", "查找目标不能为空");
     case SearchMessage::EmptyReplacement:
-        return QStringLiteral("替换目标不能为空");
+        return QCoreApplication::translate("editor::Search", "替换目标不能为空");
     case SearchMessage::NotFound:
-        return QStringLiteral("未找到目标");
+        return QCoreApplication::translate("editor::Search", "未找到目标");
     }
     return {};
 }
@@ -87,7 +89,7 @@ QString matchCountText(QStringView text, QStringView target, const SearchOptions
     }
     if (position == 0)
         return {};
-    return QStringLiteral("%1 of %2").arg(position).arg(count);
+    return QCoreApplication::translate("editor::Search", "%1 of %2").arg(position).arg(count);
 }
 
 namespace {

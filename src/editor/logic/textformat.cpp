@@ -1,5 +1,7 @@
 #include "editor/logic/textformat.h"
 
+#include <QCoreApplication>
+
 #include "core/logic/colornumber.h"
 
 namespace editor {
@@ -14,7 +16,9 @@ bool validEntry(int index, const QStringList& list)
 
 const QStringList& themeNames()
 {
-    static const QStringList names = {QStringLiteral("默认主题"), QStringLiteral("夜间")};
+    // Shown translated in the "editor::TextFormat" context.
+    static const QStringList names = {QString::fromUtf8(QT_TRANSLATE_NOOP("editor::TextFormat", "默认主题")),
+                                      QString::fromUtf8(QT_TRANSLATE_NOOP("editor::TextFormat", "夜间"))};
     return names;
 }
 

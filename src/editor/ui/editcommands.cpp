@@ -1,5 +1,6 @@
 #include "editor/ui/editcommands.h"
 
+#include "core/ui/captions.h"
 #include "core/ui/controlname.h"
 #include "core/ui/pasteguard.h"
 #include "core/ui/window.h"
@@ -162,9 +163,10 @@ SearchState& EditCommands::searchState()
     return state;
 }
 
-QAction* EditCommands::action(const QString& name, const QString& caption, const QKeySequence& shortcut)
+QAction* EditCommands::action(const QString& name, const char* caption, const QKeySequence& shortcut)
 {
-    QAction* result = core::makeAction(this, name, caption, shortcut);
+    QAction* result = core::makeAction(this, name, QString(), shortcut);
+    TORVANE_CAPTION(result, "text", caption);
     if (!shortcut.isEmpty()) {
         // The frame's window carries the shortcut even before the menu is in its menu bar.
         if (frame_)
@@ -173,7 +175,7 @@ QAction* EditCommands::action(const QString& name, const QString& caption, const
     return result;
 }
 
-QAction* EditCommands::keystroke(const QString& name, const QString& caption, const QKeySequence& shortcut,
+QAction* EditCommands::keystroke(const QString& name, const char* caption, const QKeySequence& shortcut,
                                  int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QAction* result = action(name, caption, shortcut);
@@ -184,46 +186,46 @@ QAction* EditCommands::keystroke(const QString& name, const QString& caption, co
 
 void EditCommands::createActions()
 {
-    undo_ = keystroke(QStringLiteral("undo"), QStringLiteral("撤销(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    undo_ = keystroke(QStringLiteral("undo"), QT_TR_NOOP("撤销(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                       Qt::Key_Z, Qt::ControlModifier);
-    redo_ = action(QStringLiteral("redo"), QStringLiteral("重做(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo_ = action(QStringLiteral("redo"), QT_TR_NOOP("重做(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo_->setEnabled(false);
     connect(redo_, &QAction::triggered, this, [this] {
         if (QPlainTextEdit* txt = activeText_())
             txt->redo();
     });
-    cut_ = keystroke(QStringLiteral("cut"), QStringLiteral("剪切(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X),
+    cut_ = keystroke(QStringLiteral("cut"), QT_TR_NOOP("剪切(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X),
                      Qt::Key_X, Qt::ControlModifier);
-    copy_ = keystroke(QStringLiteral("copy"), QStringLiteral("复制(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    copy_ = keystroke(QStringLiteral("copy"), QT_TR_NOOP("复制(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C),
                       Qt::Key_C, Qt::ControlModifier);
-    paste_ = keystroke(QStringLiteral("paste"), QStringLiteral("粘贴(&P)"),
-                       QKeySequence(Qt::CTRL | Qt::Key_V), Qt::Key_V, Qt::ControlModifier);
+    paste_ = keystroke(QStringLiteral("paste"), QT_TR_NOOP("粘贴(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                       Qt::Key_V, Qt::ControlModifier);
     // Del deletes the selection or, with none, the character after the caret.
-    delete_ = keystroke(QStringLiteral("delete"), QStringLiteral("删除(&D)"), QKeySequence(Qt::Key_Delete),
+    delete_ = keystroke(QStringLiteral("delete"), QT_TR_NOOP("删除(&D)"), QKeySequence(Qt::Key_Delete),
                         Qt::Key_Delete, Qt::NoModifier);
     selectall_ =
-        action(QStringLiteral("selectall"), QStringLiteral("全选(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
+        action(QStringLiteral("selectall"), QT_TR_NOOP("全选(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(selectall_, &QAction::triggered, this, &EditCommands::selectall);
     timeanddate_ =
-        action(QStringLiteral("timeanddate"), QStringLiteral("时间/日期(&D)"), QKeySequence(Qt::Key_F5));
+        action(QStringLiteral("timeanddate"), QT_TR_NOOP("时间/日期(&D)"), QKeySequence(Qt::Key_F5));
     connect(timeanddate_, &QAction::triggered, this, &EditCommands::timeanddate);
-    clearnullline_ = action(QStringLiteral("clearnullline"), QStringLiteral("删除空行"));
+    clearnullline_ = action(QStringLiteral("clearnullline"), QT_TR_NOOP("删除空行"));
     connect(clearnullline_, &QAction::triggered, this, &EditCommands::clearnullline);
-    indent_ = keystroke(QStringLiteral("indent"), QStringLiteral("插入制表符(缩进)"), {}, Qt::Key_Tab,
+    indent_ = keystroke(QStringLiteral("indent"), QT_TR_NOOP("插入制表符(缩进)"), {}, Qt::Key_Tab,
                         Qt::NoModifier, QStringLiteral("\t"));
-    backspace_ = keystroke(QStringLiteral("backspace"), QStringLiteral("删除制表符(退格)"), {},
-                           Qt::Key_Backspace, Qt::NoModifier);
-    upper_ = action(QStringLiteral("tol(0)"), QStringLiteral("转为大写"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    backspace_ = keystroke(QStringLiteral("backspace"), QT_TR_NOOP("删除制表符(退格)"), {}, Qt::Key_Backspace,
+                           Qt::NoModifier);
+    upper_ = action(QStringLiteral("tol(0)"), QT_TR_NOOP("转为大写"), QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(upper_, &QAction::triggered, this, &EditCommands::toUpperCase);
-    lower_ = action(QStringLiteral("tol(1)"), QStringLiteral("转为小写"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    lower_ = action(QStringLiteral("tol(1)"), QT_TR_NOOP("转为小写"), QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(lower_, &QAction::triggered, this, &EditCommands::toLowerCase);
 
-    const std::pair<QString, BlankRemoval> removals[] = {
-        {QStringLiteral("移除行首空格"), BlankRemoval::Leading},
-        {QStringLiteral("移除行尾空格"), BlankRemoval::Trailing},
-        {QStringLiteral("移除行首和行尾空格"), BlankRemoval::BothEnds},
-        {QStringLiteral("移除全部空格"), BlankRemoval::All},
+    const std::pair<const char*, BlankRemoval> removals[] = {
+        {QT_TR_NOOP("移除行首空格"), BlankRemoval::Leading},
+        {QT_TR_NOOP("移除行尾空格"), BlankRemoval::Trailing},
+        {QT_TR_NOOP("移除行首和行尾空格"), BlankRemoval::BothEnds},
+        {QT_TR_NOOP("移除全部空格"), BlankRemoval::All},
     };
     for (const auto& [caption, which] : removals) {
         QAction* item =
@@ -232,19 +234,18 @@ void EditCommands::createActions()
         clearspace_ << item;
     }
 
-    find_ =
-        action(QStringLiteral("search"), QStringLiteral("查找(&F)..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    find_ = action(QStringLiteral("search"), QT_TR_NOOP("查找(&F)..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(find_, &QAction::triggered, this, &EditCommands::showFind);
-    quickFind_ = action(QStringLiteral("quicksearch"), QStringLiteral("快速查找"));
+    quickFind_ = action(QStringLiteral("quicksearch"), QT_TR_NOOP("快速查找"));
     connect(quickFind_, &QAction::triggered, this, &EditCommands::quickfind);
-    replace_ =
-        action(QStringLiteral("change"), QStringLiteral("替换..."), QKeySequence(Qt::CTRL | Qt::Key_H));
+    replace_ = action(QStringLiteral("change"), QT_TR_NOOP("替换..."), QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(replace_, &QAction::triggered, this, &EditCommands::showReplace);
 }
 
 void EditCommands::createMenus()
 {
-    menu_ = new QMenu(QStringLiteral("编辑(&E)"), frame_);
+    menu_ = new QMenu(frame_);
+    TORVANE_CAPTION(menu_, "title", QT_TR_NOOP("编辑(&E)"));
     menu_->setObjectName(QStringLiteral("edit"));
     menu_->addActions({undo_, redo_});
     menu_->addSeparator();
@@ -254,39 +255,42 @@ void EditCommands::createMenus()
     menu_->addSeparator();
     menu_->addAction(clearnullline_);
 
-    const auto subMenu = [this](const QString& name, const QString& caption, const QList<QAction*>& items) {
-        QMenu* sub = menu_->addMenu(caption);
+    const auto subMenu = [this](const QString& name, const char* caption, const QList<QAction*>& items) {
+        QMenu* sub = menu_->addMenu(QString());
+        TORVANE_CAPTION(sub, "title", caption);
         sub->setObjectName(name);
         sub->menuAction()->setObjectName(name);
         sub->addActions(items);
         return sub;
     };
-    indentt_ = subMenu(QStringLiteral("indentt"), QStringLiteral("缩进"), {indent_, backspace_});
-    tols_ = subMenu(QStringLiteral("tols"), QStringLiteral("转换大小写"), {upper_, lower_});
-    spaces_ = subMenu(QStringLiteral("spaces"), QStringLiteral("空白字符操作"), clearspace_);
+    indentt_ = subMenu(QStringLiteral("indentt"), QT_TR_NOOP("缩进"), {indent_, backspace_});
+    tols_ = subMenu(QStringLiteral("tols"), QT_TR_NOOP("转换大小写"), {upper_, lower_});
+    spaces_ = subMenu(QStringLiteral("spaces"), QT_TR_NOOP("空白字符操作"), clearspace_);
 
     // The document pop-up: its own items, running the same commands.
     popupmenu_edit_ = new QMenu(frame_);
     popupmenu_edit_->setObjectName(QStringLiteral("popupmenu_edit"));
-    const auto popupItem = [this](const QString& name, const QString& caption, QAction* command) {
-        QAction* item = popupmenu_edit_->addAction(caption);
+    const auto popupItem = [this](const QString& name, const char* caption, QAction* command) {
+        QAction* item = popupmenu_edit_->addAction(QString());
+        TORVANE_CAPTION(item, "text", caption);
         item->setObjectName(name);
         connect(item, &QAction::triggered, command, &QAction::trigger);
         return item;
     };
-    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(0)"), QStringLiteral("剪切(&T)"), cut_);
-    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(1)"), QStringLiteral("复制(&C)"), copy_);
-    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(2)"), QStringLiteral("粘贴(&P)"), paste_);
-    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(3)"), QStringLiteral("删除(&D)"), delete_);
-    popupItem(QStringLiteral("popumenu_edit_do(4)"), QStringLiteral("全选(&A)"), selectall_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(0)"), QT_TR_NOOP("剪切(&T)"), cut_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(1)"), QT_TR_NOOP("复制(&C)"), copy_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(2)"), QT_TR_NOOP("粘贴(&P)"), paste_);
+    popupItems_ << popupItem(QStringLiteral("popumenu_edit_do(3)"), QT_TR_NOOP("删除(&D)"), delete_);
+    popupItem(QStringLiteral("popumenu_edit_do(4)"), QT_TR_NOOP("全选(&A)"), selectall_);
     popupmenu_edit_->addSeparator();
-    popupItem(QStringLiteral("popumenu_edit_do_2(0)"), QStringLiteral("转成大写"), upper_);
-    popupItem(QStringLiteral("popumenu_edit_do_2(1)"), QStringLiteral("转成小写"), lower_);
+    popupItem(QStringLiteral("popumenu_edit_do_2(0)"), QT_TR_NOOP("转成大写"), upper_);
+    popupItem(QStringLiteral("popumenu_edit_do_2(1)"), QT_TR_NOOP("转成小写"), lower_);
     popupmenu_edit_->addSeparator();
     popupmenu_edit_->addAction(redo_);
     connect(popupmenu_edit_, &QMenu::aboutToShow, this, &EditCommands::enablePopupItems);
 
-    searchMenu_ = new QMenu(QStringLiteral("搜索(&S)"), frame_);
+    searchMenu_ = new QMenu(frame_);
+    TORVANE_CAPTION(searchMenu_, "title", QT_TR_NOOP("搜索(&S)"));
     searchMenu_->setObjectName(QStringLiteral("searchmenu"));
     searchMenu_->addActions({find_, quickFind_, replace_});
 }

@@ -104,8 +104,8 @@ protected:
 private:
     void createActions();
     void createMenus();
-    QAction* action(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
-    QAction* keystroke(const QString& name, const QString& caption, const QKeySequence& shortcut, int key,
+    QAction* action(const QString& name, const char* caption, const QKeySequence& shortcut = {});
+    QAction* keystroke(const QString& name, const char* caption, const QKeySequence& shortcut, int key,
                        Qt::KeyboardModifiers modifiers, const QString& text = {});
     void sendKeystroke(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // Runs a command that reads only the selection of the active document.

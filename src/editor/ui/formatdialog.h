@@ -43,8 +43,13 @@ Q_SIGNALS:
     // Every open document takes this look.
     void saved(const editor::TextLook& look);
 
+protected:
+    // A new interface language sets every caption again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
+    void retranslateThemes();
     void fill(const FormatFill& fill);
 
     TextFormat& store_;

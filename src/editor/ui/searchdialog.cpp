@@ -2,6 +2,7 @@
 
 #include "core/logic/colornumber.h"
 #include "core/ui/accessibility.h"
+#include "core/ui/captions.h"
 #include "core/ui/colors.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
@@ -36,7 +37,7 @@ SearchDialog::SearchDialog(QWidget* frame, std::function<QPlainTextEdit*()> acti
     setObjectName(QStringLiteral("frmsearch"));
     core::installAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("查找"));
+    setWindowTitle(tr("查找"));
     setFixedSize(core::twips(4680), core::twips(2670));
     state_.lastfound = 0;
     buildControls();
@@ -48,10 +49,10 @@ void SearchDialog::buildControls()
 {
     ts = new QTabBar(this);
     ts->setObjectName(QStringLiteral("ts"));
-    ts->setAccessibleName(QStringLiteral("查找或替换"));
+    TORVANE_CAPTION(ts, "accessibleName", QT_TR_NOOP("查找或替换"));
     ts->setDrawBase(false);
-    ts->addTab(QStringLiteral("查找"));
-    ts->addTab(QStringLiteral("替换"));
+    ts->addTab(tr("查找"));
+    ts->addTab(tr("替换"));
     ts->adjustSize();
     core::place(ts, 120, 90);
     // The tabs in the order of SearchTab; a click elsewhere on the strip changes nothing.
@@ -69,17 +70,18 @@ void SearchDialog::buildControls()
                       core::twips(2550) - ts->geometry().bottom());
     page->lower();
 
-    const auto label = [this](const QString& name, const QString& caption, int top) {
-        auto* result = new QLabel(caption, this);
+    const auto label = [this](const QString& name, const char* caption, int top) {
+        auto* result = new QLabel(this);
         result->setObjectName(name);
+        TORVANE_CAPTION(result, "text", caption);
         core::setBackground(result, buttonFace);
         core::place(result, 300, top, 1080, 345);
         return result;
     };
-    const auto box = [this](const QString& name, const QString& accessibleName, int top) {
+    const auto box = [this](const QString& name, const char* accessibleName, int top) {
         auto* result = new QLineEdit(this);
         result->setObjectName(name);
-        result->setAccessibleName(accessibleName);
+        TORVANE_CAPTION(result, "accessibleName", accessibleName);
         result->setFont(core::font(QStringLiteral("宋体"), 12));
         core::place(result, 1380, top, 3030, 390);
         connect(result, &QLineEdit::textChanged, labelv, [this] { labelv->clear(); });
@@ -90,11 +92,11 @@ void SearchDialog::buildControls()
     core::setForeground(labelv, red);
     core::place(labelv, 300, 1530, 4110, 300);
 
-    Text1 = label(QStringLiteral("Text1"), QStringLiteral("查找目标："), 600);
-    starget = box(QStringLiteral("starget"), QStringLiteral("查找目标"), 570);
+    Text1 = label(QStringLiteral("Text1"), QT_TR_NOOP("查找目标："), 600);
+    starget = box(QStringLiteral("starget"), QT_TR_NOOP("查找目标"), 570);
     Text1->setBuddy(starget);
-    Text2 = label(QStringLiteral("Text2"), QStringLiteral("替换为："), 1080);
-    ctarget = box(QStringLiteral("ctarget"), QStringLiteral("替换为"), 1050);
+    Text2 = label(QStringLiteral("Text2"), QT_TR_NOOP("替换为："), 1080);
+    ctarget = box(QStringLiteral("ctarget"), QT_TR_NOOP("替换为"), 1050);
     Text2->setBuddy(ctarget);
     // Enter in the search box on the find tab looks for the next match.
     connect(starget, &QLineEdit::returnPressed, this, [this] {
@@ -102,20 +104,24 @@ void SearchDialog::buildControls()
             findNext();
     });
 
-    const auto button = [this](const QString& name, const QString& caption, int left, int width) {
-        auto* result = new QPushButton(caption, this);
+    // A button's accessible name is its caption without the access key.
+    const auto button = [this](const QString& name, const char* caption, const char* accessibleName, int left,
+                               int width) {
+        auto* result = new QPushButton(this);
         result->setObjectName(name);
-        result->setAccessibleName(
-            QString(caption).remove(QStringLiteral("(&N)")).remove(QStringLiteral("(&R)")));
+        TORVANE_CAPTION(result, "text", caption);
+        TORVANE_CAPTION(result, "accessibleName", accessibleName);
         result->setAutoDefault(false);
         core::place(result, left, 1950, width, 450);
         return result;
     };
-    cmdsearchchange = button(QStringLiteral("cmdsearchchange"), QStringLiteral("替换(&R)"), 300, 1080);
-    cmdsearchnext = button(QStringLiteral("cmdsearchnext"), QStringLiteral("查找下一个(&N)"), 1500, 1590);
-    cmdsearchchangeall =
-        button(QStringLiteral("cmdsearchchangeall"), QStringLiteral("全部替换(&R)"), 1500, 1590);
-    cmdexit = button(QStringLiteral("cmdexit"), QStringLiteral("取消"), 3210, 1200);
+    cmdsearchchange =
+        button(QStringLiteral("cmdsearchchange"), QT_TR_NOOP("替换(&R)"), QT_TR_NOOP("替换"), 300, 1080);
+    cmdsearchnext = button(QStringLiteral("cmdsearchnext"), QT_TR_NOOP("查找下一个(&N)"),
+                           QT_TR_NOOP("查找下一个"), 1500, 1590);
+    cmdsearchchangeall = button(QStringLiteral("cmdsearchchangeall"), QT_TR_NOOP("全部替换(&R)"),
+                                QT_TR_NOOP("全部替换"), 1500, 1590);
+    cmdexit = button(QStringLiteral("cmdexit"), QT_TR_NOOP("取消"), QT_TR_NOOP("取消"), 3210, 1200);
     connect(cmdsearchnext, &QPushButton::clicked, this, &SearchDialog::findNext);
     connect(cmdsearchchange, &QPushButton::clicked, this, &SearchDialog::replace);
     connect(cmdsearchchangeall, &QPushButton::clicked, this, &SearchDialog::replaceAll);
@@ -123,21 +129,18 @@ void SearchDialog::buildControls()
 
     // The comparison's options, right of the tabs; the match count at the
     // end of the message line.
-    matchcase = new QCheckBox(QStringLiteral("Match case"), this);
+    matchcase = new QCheckBox(this);
     matchcase->setObjectName(QStringLiteral("matchcase"));
+    TORVANE_CAPTION(matchcase, "text", QT_TR_NOOP("Match case"));
     matchcase->setChecked(state_.options.matchCase);
-    wholewords = new QCheckBox(QStringLiteral("Whole words"), this);
+    wholewords = new QCheckBox(this);
     wholewords->setObjectName(QStringLiteral("wholewords"));
+    TORVANE_CAPTION(wholewords, "text", QT_TR_NOOP("Whole words"));
     wholewords->setChecked(state_.options.wholeWords);
-    int right = width() - core::twips(120);
-    for (QCheckBox* box : {wholewords, matchcase}) {
-        box->adjustSize();
-        box->move(right - box->width(), ts->geometry().center().y() - box->height() / 2);
-        right -= box->width() + 4;
-    }
+    placeOptions();
     matchcount = new QLabel(this);
     matchcount->setObjectName(QStringLiteral("matchcount"));
-    matchcount->setAccessibleName(QStringLiteral("匹配数"));
+    TORVANE_CAPTION(matchcount, "accessibleName", QT_TR_NOOP("匹配数"));
     matchcount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     core::place(matchcount, 3000, 1530, 1410, 300);
     labelv->resize(core::twips(2700), labelv->height());
@@ -156,6 +159,40 @@ void SearchDialog::buildControls()
                        cmdsearchchangeall, cmdexit});
     setFocusProxy(starget);
     ts_Click(SearchTab::Find);
+}
+
+void SearchDialog::placeOptions()
+{
+    int right = width() - core::twips(120);
+    for (QCheckBox* box : {wholewords, matchcase}) {
+        box->adjustSize();
+        box->move(right - box->width(), ts->geometry().center().y() - box->height() / 2);
+        right -= box->width() + 4;
+    }
+}
+
+void SearchDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SearchDialog::retranslate()
+{
+    core::retranslateCaptions(this);
+    ts->setTabText(int(SearchTab::Find), tr("查找"));
+    ts->setTabText(int(SearchTab::Replace), tr("替换"));
+    ts->adjustSize();
+    setWindowTitle(ts->currentIndex() == int(SearchTab::Replace) ? tr("替换") : tr("查找"));
+    placeOptions();
+    // A message or count shown is said again in the new language.
+    if (!labelv->text().isEmpty())
+        labelv->setText(messageText(shownMessage_));
+    QPlainTextEdit* txt = activeText_();
+    if (!matchcount->text().isEmpty() && txt)
+        matchcount->setText(
+            matchCountText(documentText(txt), starget->text(), options(), state_.lastfound - 1));
 }
 
 SearchOptions SearchDialog::options() const
@@ -209,7 +246,7 @@ void SearchDialog::ts_Click(SearchTab tab)
         const QSignalBlocker quiet(ts);
         ts->setCurrentIndex(index);
     }
-    setWindowTitle(replacing ? QStringLiteral("替换") : QStringLiteral("查找"));
+    setWindowTitle(replacing ? tr("替换") : tr("查找"));
     cmdsearchnext->setVisible(!replacing);
     for (QWidget* control :
          {static_cast<QWidget*>(Text2), static_cast<QWidget*>(ctarget),
@@ -274,6 +311,7 @@ void SearchDialog::cancel()
 
 void SearchDialog::present(const SearchOutcome& outcome, QPlainTextEdit* txt)
 {
+    shownMessage_ = outcome.message;
     labelv->setText(messageText(outcome.message));
     if (outcome.edit && txt)
         applyEdit(txt, *outcome.edit);

@@ -45,9 +45,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A new interface language sets every caption again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
+    void retranslate();
+    // The comparison's options stand right of the tabs, as wide as their captions.
+    void placeOptions();
     // Shows the outcome's message, makes its change or selection in `txt`,
     // and moves the focus where it says.
     void present(const SearchOutcome& outcome, QPlainTextEdit* txt);
@@ -73,6 +78,7 @@ private:
     QCheckBox* wholewords = nullptr;
     QLabel* matchcount = nullptr;
     QPointer<QPlainTextEdit> highlighted_;
+    SearchMessage shownMessage_ = SearchMessage::None;
 };
 
 } // namespace editor

@@ -4,6 +4,7 @@
 #include "core/logic/recovery.h"
 #include "core/ui/accessibility.h"
 #include "core/ui/askbox.h"
+#include "core/ui/captions.h"
 #include "core/ui/colors.h"
 #include "core/ui/controlname.h"
 #include "core/ui/filedialog.h"
@@ -41,7 +42,7 @@ TextBoardFrame::TextBoardFrame(EditorSession& session, options::DialogOpenings& 
     setObjectName(QStringLiteral("mdifrmtextboard"));
     connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &TextBoardFrame::closed);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Torvane 文本编辑器"));
+    TORVANE_CAPTION(this, "windowTitle", QT_TR_NOOP("Torvane 文本编辑器"));
 
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("area"));
@@ -94,46 +95,93 @@ TextBoardFrame::~TextBoardFrame()
 void TextBoardFrame::createActions()
 {
     newAction = core::makeAction(this, QStringLiteral("new"), QStringLiteral("新建(&N)"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newtextdocument(); });
+                                 QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+                                     newtextdocument();
+                                     TORVANE_CAPTION(newAction, "text", QT_TR_NOOP("新建(&N)"));
+                                 });
     openAction = core::makeAction(this, QStringLiteral("open"), QStringLiteral("打开(&O)..."),
-                                  QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openDocument(); });
+                                  QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+                                      openDocument();
+                                      TORVANE_CAPTION(openAction, "text", QT_TR_NOOP("打开(&O)..."));
+                                  });
     closeAction = core::makeAction(this, QStringLiteral("close"), QStringLiteral("关闭"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_W), [this] { closeDocument(); });
-    closeallAction = core::makeAction(this, QStringLiteral("closeall"), QStringLiteral("关闭全部(&L)"), {},
-                                      [this] { closeAllDocuments(); });
+                                   QKeySequence(Qt::CTRL | Qt::Key_W), [this] {
+                                       closeDocument();
+                                       TORVANE_CAPTION(closeAction, "text", QT_TR_NOOP("关闭"));
+                                   });
+    closeallAction =
+        core::makeAction(this, QStringLiteral("closeall"), QStringLiteral("关闭全部(&L)"), {}, [this] {
+            closeAllDocuments();
+            TORVANE_CAPTION(closeallAction, "text", QT_TR_NOOP("关闭全部(&L)"));
+        });
     saveAction = core::makeAction(this, QStringLiteral("save"), QStringLiteral("保存(&S)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveDocument(); });
-    saveasAction = core::makeAction(this, QStringLiteral("saveas"), QStringLiteral("另存为(&E)..."), {},
-                                    [this] { saveDocumentAs(); });
+                                  QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+                                      saveDocument();
+                                      TORVANE_CAPTION(saveAction, "text", QT_TR_NOOP("保存(&S)"));
+                                  });
+    saveasAction =
+        core::makeAction(this, QStringLiteral("saveas"), QStringLiteral("另存为(&E)..."), {}, [this] {
+            saveDocumentAs();
+            TORVANE_CAPTION(saveasAction, "text", QT_TR_NOOP("另存为(&E)..."));
+        });
     printAction = core::makeAction(this, QStringLiteral("print"), QStringLiteral("快速打印(&P)"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_P), [this] { quickPrint(); });
+                                   QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+                                       quickPrint();
+                                       TORVANE_CAPTION(printAction, "text", QT_TR_NOOP("快速打印(&P)"));
+                                   });
     printdialogAction =
         core::makeAction(this, QStringLiteral("printdialog"), QStringLiteral("打印(&R)..."),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { printWithDialog(); });
-    printpreviewAction = core::makeAction(this, QStringLiteral("printpreview"),
-                                          QStringLiteral("打印预览(&V)..."), {}, [this] { printPreview(); });
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] {
+                             printWithDialog();
+                             TORVANE_CAPTION(printdialogAction, "text", QT_TR_NOOP("打印(&R)..."));
+                         });
+    printpreviewAction =
+        core::makeAction(this, QStringLiteral("printpreview"), QStringLiteral("打印预览(&V)..."), {}, [this] {
+            printPreview();
+            TORVANE_CAPTION(printpreviewAction, "text", QT_TR_NOOP("打印预览(&V)..."));
+        });
     quitAction = core::makeAction(this, QStringLiteral("quit"), QStringLiteral("退出(&E)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+                                  QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
+                                      close();
+                                      TORVANE_CAPTION(quitAction, "text", QT_TR_NOOP("退出(&E)"));
+                                  });
 
-    readonlyAction = core::makeAction(this, QStringLiteral("readonly"), QStringLiteral("设为只读"));
+    readonlyAction = core::makeAction(this, QStringLiteral("readonly"), QString());
+    TORVANE_CAPTION(readonlyAction, "text", QT_TR_NOOP("设为只读"));
     readonlyAction->setCheckable(true);
     connect(readonlyAction, &QAction::toggled, this, &TextBoardFrame::setReadOnly);
 
-    fontAction = core::makeAction(this, QStringLiteral("font"), QStringLiteral("文字格式设置..."), {},
-                                  [this] { showFormatDialog(); });
+    fontAction =
+        core::makeAction(this, QStringLiteral("font"), QStringLiteral("文字格式设置..."), {}, [this] {
+            showFormatDialog();
+            TORVANE_CAPTION(fontAction, "text", QT_TR_NOOP("文字格式设置..."));
+        });
 
-    horizontalAction = core::makeAction(this, QStringLiteral("horizontal"), QStringLiteral("水平平铺(&H)"),
-                                        {}, [this] { tileHorizontally(); });
-    verticalAction = core::makeAction(this, QStringLiteral("vertical"), QStringLiteral("垂直平铺(&V)"), {},
-                                      [this] { tileVertically(); });
-    cascadeAction = core::makeAction(this, QStringLiteral("cascade"), QStringLiteral("层叠(&C)"), {},
-                                     [this] { cascade(); });
-    arrangeiconsAction = core::makeAction(this, QStringLiteral("arrangeicons"),
-                                          QStringLiteral("排列图标(&A)"), {}, [this] { arrangeIcons(); });
+    horizontalAction =
+        core::makeAction(this, QStringLiteral("horizontal"), QStringLiteral("水平平铺(&H)"), {}, [this] {
+            tileHorizontally();
+            TORVANE_CAPTION(horizontalAction, "text", QT_TR_NOOP("水平平铺(&H)"));
+        });
+    verticalAction =
+        core::makeAction(this, QStringLiteral("vertical"), QStringLiteral("垂直平铺(&V)"), {}, [this] {
+            tileVertically();
+            TORVANE_CAPTION(verticalAction, "text", QT_TR_NOOP("垂直平铺(&V)"));
+        });
+    cascadeAction = core::makeAction(this, QStringLiteral("cascade"), QStringLiteral("层叠(&C)"), {}, [this] {
+        cascade();
+        TORVANE_CAPTION(cascadeAction, "text", QT_TR_NOOP("层叠(&C)"));
+    });
+    arrangeiconsAction =
+        core::makeAction(this, QStringLiteral("arrangeicons"), QStringLiteral("排列图标(&A)"), {}, [this] {
+            arrangeIcons();
+            TORVANE_CAPTION(arrangeiconsAction, "text", QT_TR_NOOP("排列图标(&A)"));
+        });
 
-    aboutAction =
-        core::makeAction(this, QStringLiteral("about"), QStringLiteral("关于 Torvane 文本编辑器(&A)..."), {},
-                         [this] { Q_EMIT aboutRequested(); });
+    aboutAction = core::makeAction(
+        this, QStringLiteral("about"), QStringLiteral("关于 Torvane 文本编辑器(&A)..."), {}, [this] {
+            Q_EMIT aboutRequested();
+            TORVANE_CAPTION(aboutAction, "text", QT_TR_NOOP("关于 Torvane 文本编辑器(&A)..."));
+        });
 }
 
 void TextBoardFrame::createMenus()
@@ -142,7 +190,8 @@ void TextBoardFrame::createMenus()
         menu->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QMenu* file = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(file, "title", QT_TR_NOOP("文件(&F)"));
     file->setObjectName(QStringLiteral("file"));
     file->addActions({newAction, openAction});
     createReopenMenu(file);
@@ -164,26 +213,31 @@ void TextBoardFrame::createMenus()
     edit->addAction(readonlyAction);
     menuBar()->addMenu(editCommands_->searchMenu());
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+    QMenu* view = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(view, "title", QT_TR_NOOP("查看(&V)"));
     view->setObjectName(QStringLiteral("view"));
     view->addActions({linenumbersAction, wordwrapAction});
 
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("设置(&T)"));
+    QMenu* settings = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(settings, "title", QT_TR_NOOP("设置(&T)"));
     settings->setObjectName(QStringLiteral("settings"));
     settings->addAction(fontAction);
 
-    QMenu* windows = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
+    QMenu* windows = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(windows, "title", QT_TR_NOOP("窗口(&W)"));
     windows->setObjectName(QStringLiteral("window"));
     windows->addActions({horizontalAction, verticalAction, cascadeAction, arrangeiconsAction});
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QMenu* help = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(help, "title", QT_TR_NOOP("帮助(&H)"));
     help->setObjectName(QStringLiteral("help"));
     help->addAction(aboutAction);
 }
 
 void TextBoardFrame::createToolBar()
 {
-    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1 = addToolBar(QString());
+    TORVANE_CAPTION(Toolbar1, "windowTitle", QT_TR_NOOP("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -197,31 +251,31 @@ void TextBoardFrame::createToolBar()
     };
     struct Key {
         const char* key;
-        QString label;
+        const char* label;
         std::function<void()> command;
     };
     const Key keys[] = {
-        {"new", QStringLiteral("新建"), [this] { newtextdocument(); }},
-        {"open", QStringLiteral("打开"), [this] { openDocument(); }},
-        {"save", QStringLiteral("保存"), [this] { saveDocument(); }},
-        {"close", QStringLiteral("关闭"), [this] { closeDocument(); }},
-        {"closeall", QStringLiteral("关闭全部"), [this] { closeAllDocuments(); }},
-        {"print", QStringLiteral("快速打印"), [this] { quickPrint(); }},
-        {"cut", QStringLiteral("剪切"), editKey("cut")},
-        {"copy", QStringLiteral("复制"), editKey("copy")},
-        {"paste", QStringLiteral("粘贴"), editKey("paste")},
-        {"delete", QStringLiteral("删除"), editKey("delete")},
-        {"search", QStringLiteral("查找"), editKey("search")},
-        {"change", QStringLiteral("替换"), editKey("change")},
-        {"undo", QStringLiteral("撤销"), editKey("undo")},
-        {"redo", QStringLiteral("重做"), editKey("redo")},
+        {"new", QT_TR_NOOP("新建"), [this] { newtextdocument(); }},
+        {"open", QT_TR_NOOP("打开"), [this] { openDocument(); }},
+        {"save", QT_TR_NOOP("保存"), [this] { saveDocument(); }},
+        {"close", QT_TR_NOOP("关闭"), [this] { closeDocument(); }},
+        {"closeall", QT_TR_NOOP("关闭全部"), [this] { closeAllDocuments(); }},
+        {"print", QT_TR_NOOP("快速打印"), [this] { quickPrint(); }},
+        {"cut", QT_TR_NOOP("剪切"), editKey("cut")},
+        {"copy", QT_TR_NOOP("复制"), editKey("copy")},
+        {"paste", QT_TR_NOOP("粘贴"), editKey("paste")},
+        {"delete", QT_TR_NOOP("删除"), editKey("delete")},
+        {"search", QT_TR_NOOP("查找"), editKey("search")},
+        {"change", QT_TR_NOOP("替换"), editKey("change")},
+        {"undo", QT_TR_NOOP("撤销"), editKey("undo")},
+        {"redo", QT_TR_NOOP("重做"), editKey("redo")},
     };
     for (const Key& key : keys) {
         auto* button = new QToolButton(Toolbar1);
         button->setObjectName(QString::fromLatin1(key.key));
-        button->setText(key.label);
-        button->setToolTip(key.label);
-        button->setAccessibleName(key.label);
+        TORVANE_CAPTION(button, "text", key.label);
+        TORVANE_CAPTION(button, "toolTip", key.label);
+        TORVANE_CAPTION(button, "accessibleName", key.label);
         // Tab reaches the keys (a click leaves the caret in the text).
         button->setFocusPolicy(Qt::TabFocus);
         // Flat keys show no focus of their own: the frame shows where the keyboard is.
@@ -292,7 +346,7 @@ void TextBoardFrame::attachDocument(TextDocument* document)
 void TextBoardFrame::showModifiedMark()
 {
     TextDocument* document = activeDocument();
-    modifiedMark_->setText(document && document->isModified() ? QStringLiteral("已修改") : QString());
+    modifiedMark_->setText(document && document->isModified() ? tr("已修改") : QString());
 }
 
 void TextBoardFrame::setRecovery(core::RecoveryStore* store)
@@ -301,10 +355,10 @@ void TextBoardFrame::setRecovery(core::RecoveryStore* store)
     if (!store)
         return;
     const auto noRecovery = [this](const QString& reason) {
-        showNote(QStringLiteral("不能保留恢复副本（%1）").arg(reason));
+        showNote(tr("不能保留恢复副本（%1）").arg(reason));
     };
     if (!store->available())
-        noRecovery(QStringLiteral("状态文件夹不能写入"));
+        noRecovery(tr("状态文件夹不能写入"));
     connect(store, &core::RecoveryStore::unavailable, this, noRecovery);
 }
 
@@ -391,19 +445,36 @@ TextDocument* TextBoardFrame::restoreDocument(const TextRecovery& recovered)
     return document;
 }
 
+void TextBoardFrame::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TextBoardFrame::retranslate()
+{
+    core::retranslateCaptions(this);
+    showModifiedMark();
+    showPosition();
+    showCounts();
+    showEncoding();
+}
+
 void TextBoardFrame::createFilePopup()
 {
     popupmenu_file = new QMenu(this);
     popupmenu_file->setObjectName(QStringLiteral("popupmenu_file"));
-    const std::pair<QString, std::function<void()>> items[] = {
-        {QStringLiteral("新建(&N)"), [this] { newtextdocument(); }},
-        {QStringLiteral("打开(&O)..."), [this] { openDocument(); }},
-        {QStringLiteral("关闭"), [this] { closeDocument(); }},
-        {QStringLiteral("关闭全部(&L)"), [this] { closeAllDocuments(); }},
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {QT_TR_NOOP("新建(&N)"), [this] { newtextdocument(); }},
+        {QT_TR_NOOP("打开(&O)..."), [this] { openDocument(); }},
+        {QT_TR_NOOP("关闭"), [this] { closeDocument(); }},
+        {QT_TR_NOOP("关闭全部(&L)"), [this] { closeAllDocuments(); }},
     };
     int index = 0;
     for (const auto& [caption, command] : items) {
-        QAction* action = popupmenu_file->addAction(caption);
+        QAction* action = popupmenu_file->addAction(QString());
+        TORVANE_CAPTION(action, "text", caption);
         action->setObjectName(core::indexedName(QStringLiteral("popupmenu_file_do"), index++));
         connect(action, &QAction::triggered, this, command);
     }

@@ -146,8 +146,11 @@ protected:
     // frame open.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new interface language sets every caption again.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void createActions();
     void createMenus();
     void createToolBar();

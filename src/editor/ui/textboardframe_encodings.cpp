@@ -2,6 +2,7 @@
 // are likely in, "Reopen with encoding", the question before a save that the
 // document's encoding cannot hold, and the encoding in the status bar.
 #include "core/ui/askbox.h"
+#include "core/ui/captions.h"
 #include "core/ui/window.h"
 #include "editor/logic/encodingdetector.h"
 #include "editor/logic/encodings.h"
@@ -21,11 +22,15 @@ namespace editor {
 
 void TextBoardFrame::createReopenMenu(QMenu* file)
 {
-    reopenwith = file->addMenu(QStringLiteral("Reopen with encoding"));
+    reopenwith = file->addMenu(QString());
+    TORVANE_CAPTION(reopenwith, "title", QT_TR_NOOP("Reopen with encoding"));
     reopenwith->setObjectName(QStringLiteral("reopenwith"));
     reopenwith->menuAction()->setObjectName(QStringLiteral("reopenwith"));
     for (const QString& script : encodingScripts()) {
-        QMenu* group = reopenwith->addMenu(script);
+        // The scripts' names are the catalogue's, in the "editor::Encodings" context.
+        const QByteArray source = script.toUtf8();
+        QMenu* group = reopenwith->addMenu(QString());
+        core::setCaption(group, "title", "editor::Encodings", source.constData());
         group->setObjectName(QStringLiteral("reopenwith_") + script);
         for (const EncodingEntry& entry : encodingCatalogue()) {
             if (entry.script != script)
@@ -59,7 +64,7 @@ bool TextBoardFrame::reopenDocument(TextDocument* document, const QString& name)
     if (!document || !entry)
         return false;
     if (document->path().isEmpty()) {
-        showNote(QStringLiteral("“%1”没有文件，不能重新打开").arg(document->windowTitle()));
+        showNote(tr("“%1”没有文件，不能重新打开").arg(document->windowTitle()));
         return false;
     }
     if (document->isModified()) {
@@ -70,14 +75,14 @@ bool TextBoardFrame::reopenDocument(TextDocument* document, const QString& name)
     }
     QFile file(document->path());
     if (!file.open(QIODevice::ReadOnly)) {
-        showNote(QStringLiteral("未能读取：%1（%2）").arg(document->path(), file.errorString()));
+        showNote(tr("未能读取：%1（%2）").arg(document->path(), file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     const TextEncoding encoding = encodingOfName(entry->name, bytes);
     std::optional<QString> text = decodeExactly(bytes, encoding);
     if (!text) {
-        showNote(QStringLiteral("不能按 %1 重新打开：文件中有此编码以外的字节").arg(entry->name));
+        showNote(tr("不能按 %1 重新打开：文件中有此编码以外的字节").arg(entry->name));
         return false;
     }
     document->hideEncodingOffer();
@@ -95,24 +100,23 @@ bool TextBoardFrame::settleEncoding(TextDocument* document)
         return true;
     const QString raw = document->text()->document()->toRawText();
     const QString character = raw.mid(*at, raw[*at].isHighSurrogate() ? 2 : 1);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Torvane 文本编辑器"),
-                    QStringLiteral("“%1”含有 %2 编码不能保存的字符“%3”（第 %4 个字符）。\n"
-                                   "改为以 UTF-8 保存，还是取消？")
+    QMessageBox box(QMessageBox::Warning, tr("Torvane 文本编辑器"),
+                    tr("“%1”含有 %2 编码不能保存的字符“%3”（第 %4 个字符）。\n"
+                       "改为以 UTF-8 保存，还是取消？")
                         .arg(document->windowTitle(), encodingName(document->encoding()), character)
                         .arg(*at + 1),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("askencoding"));
-    box.setAccessibleName(QStringLiteral("编码不能保存的字符"));
-    QPushButton* utf8 = box.addButton(QStringLiteral("以 UTF-8 保存(&U)"), QMessageBox::AcceptRole);
+    box.setAccessibleName(tr("编码不能保存的字符"));
+    QPushButton* utf8 = box.addButton(tr("以 UTF-8 保存(&U)"), QMessageBox::AcceptRole);
     utf8->setObjectName(QStringLiteral("askencoding_utf8"));
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(tr("取消"), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("askencoding_cancel"));
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() != utf8) {
-        showNote(
-            QStringLiteral("未保存：%1 不能保存“%2”").arg(encodingName(document->encoding()), character));
+        showNote(tr("未保存：%1 不能保存“%2”").arg(encodingName(document->encoding()), character));
         return false;
     }
     document->setEncoding(TextEncoding::Utf8);
@@ -123,7 +127,7 @@ void TextBoardFrame::showEncoding()
 {
     TextDocument* document = activeDocument();
     encodingStatus_->setText(document ? encodingName(document->encoding()) : QString());
-    encodingStatus_->setAccessibleName(QStringLiteral("编码 ") + encodingStatus_->text());
+    encodingStatus_->setAccessibleName(tr("编码 %1").arg(encodingStatus_->text()));
 }
 
 } // namespace editor

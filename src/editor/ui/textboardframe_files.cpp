@@ -8,6 +8,7 @@
 #include "editor/ui/textboardframe.h"
 #include "editor/ui/textdocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,10 @@
 namespace editor {
 namespace {
 
-const QString openFilter = QStringLiteral("文本文档(*.txt)|*.txt");
-const QString saveFilter = QStringLiteral("文本文档(*.txt)|*.txt|JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+// The filters' words are translated when a dialog opens.
+const char* const openFilter = QT_TRANSLATE_NOOP("editor::TextBoardFrame", "文本文档(*.txt)|*.txt");
+const char* const saveFilter =
+    QT_TRANSLATE_NOOP("editor::TextBoardFrame", "文本文档(*.txt)|*.txt|JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
 
 // Files above this size are not read: the text box counts its characters in
 // 32 bits, and a file this large is no text a person edits.
@@ -44,17 +47,22 @@ ReadFile readFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {std::nullopt, QStringLiteral("未能读取：%1 不存在").arg(path)};
+        return {std::nullopt,
+                QCoreApplication::translate("editor::TextBoardFrame", "未能读取：%1 不存在").arg(path)};
     if (!info.isFile())
-        return {std::nullopt, QStringLiteral("未能读取：%1 不是文件").arg(path)};
+        return {std::nullopt,
+                QCoreApplication::translate("editor::TextBoardFrame", "未能读取：%1 不是文件").arg(path)};
     if (info.size() > largestFile)
-        return {std::nullopt, QStringLiteral("未能读取：%1 太大").arg(path)};
+        return {std::nullopt,
+                QCoreApplication::translate("editor::TextBoardFrame", "未能读取：%1 太大").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("未能读取：%1（%2）").arg(path, file.errorString())};
+        return {std::nullopt, QCoreApplication::translate("editor::TextBoardFrame", "未能读取：%1（%2）")
+                                  .arg(path, file.errorString())};
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("未能读取：%1（%2）").arg(path, file.errorString())};
+        return {std::nullopt, QCoreApplication::translate("editor::TextBoardFrame", "未能读取：%1（%2）")
+                                  .arg(path, file.errorString())};
     return {std::move(bytes), QString()};
 }
 
@@ -113,7 +121,7 @@ TextDocument* TextBoardFrame::newDocumentWithText(const QString& text)
 
 void TextBoardFrame::openDocument()
 {
-    prepareFileDialog(openFilter);
+    prepareFileDialog(tr(openFilter));
     if (!cdl->ShowOpen())
         return;
     openFile(cdl->FileName);
@@ -144,7 +152,7 @@ TextDocument* TextBoardFrame::openFile(const QString& name)
             if (window->isMinimized())
                 window->showNormal();
         showDocument(open);
-        showNote(QStringLiteral("%1 已经打开").arg(path));
+        showNote(tr("%1 已经打开").arg(path));
         return open;
     }
     ReadFile read = readFile(path);
@@ -170,7 +178,7 @@ TextDocument* TextBoardFrame::openFile(const QString& name)
 
 std::optional<QString> TextBoardFrame::askSaveName(TextDocument* document)
 {
-    prepareFileDialog(saveFilter);
+    prepareFileDialog(tr(saveFilter));
     cdl->FileName = document->path().isEmpty() ? document->windowTitle() : document->path();
     // A document with a file is saved next to it unless the user goes elsewhere.
     if (!document->path().isEmpty())
@@ -222,7 +230,7 @@ bool TextBoardFrame::writeDocument(TextDocument* document, const QString& path)
     if (!settleEncoding(document))
         return false;
     const core::SaveResult saved = core::saveFile(path, document->savedBytes());
-    showNote(saved ? QString() : QStringLiteral("未能保存：%1（%2）").arg(path, saved.failure));
+    showNote(saved ? QString() : tr("未能保存：%1（%2）").arg(path, saved.failure));
     return bool(saved);
 }
 
@@ -252,13 +260,13 @@ void TextBoardFrame::quickPrint()
     if (!document)
         return;
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        showNote(QStringLiteral("未能打印：没有打印机"));
+        showNote(tr("未能打印：没有打印机"));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document->windowTitle());
     if (printanywhere(printer) == 0)
-        showNote(QStringLiteral("未能打印：%1").arg(printer.printerName()));
+        showNote(tr("未能打印：%1").arg(printer.printerName()));
     else
         showNote(QString());
 }
@@ -278,7 +286,7 @@ void TextBoardFrame::printOnPrinter(TextDocument* document)
         range = {target.fromPage(), target.toPage()};
     if (printText(*document->text()->document(), target, range) == 0)
         showNote(
-            QStringLiteral("未能打印：%1")
+            tr("未能打印：%1")
                 .arg(target.outputFileName().isEmpty() ? target.printerName() : target.outputFileName()));
     else
         showNote(QString());
@@ -320,7 +328,7 @@ void TextBoardFrame::printPreview()
     auto* preview = new QPrintPreviewDialog(&printer(), this);
     preview->setObjectName(QStringLiteral("printpreview"));
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(QStringLiteral("打印预览 - %1").arg(document->windowTitle()));
+    preview->setWindowTitle(tr("打印预览 - %1").arg(document->windowTitle()));
     QPointer<TextDocument> target(document);
     connect(preview, &QPrintPreviewDialog::paintRequested, this, [target](QPrinter* pages) {
         if (target)

@@ -1,5 +1,6 @@
 // The frame's view of its documents: line numbers and word wrap, and the
 // status bar's line, column and counts of the active document.
+#include "core/ui/captions.h"
 #include "core/ui/window.h"
 #include "editor/logic/linebreaks.h"
 #include "editor/logic/textcounts.h"
@@ -22,10 +23,12 @@ namespace editor {
 
 void TextBoardFrame::createViewMenu()
 {
-    linenumbersAction = core::makeAction(this, QStringLiteral("linenumbers"), QStringLiteral("行号(&L)"));
+    linenumbersAction = core::makeAction(this, QStringLiteral("linenumbers"), QString());
+    TORVANE_CAPTION(linenumbersAction, "text", QT_TR_NOOP("行号(&L)"));
     linenumbersAction->setCheckable(true);
     connect(linenumbersAction, &QAction::toggled, this, &TextBoardFrame::setLineNumbers);
-    wordwrapAction = core::makeAction(this, QStringLiteral("wordwrap"), QStringLiteral("自动换行(&W)"));
+    wordwrapAction = core::makeAction(this, QStringLiteral("wordwrap"), QString());
+    TORVANE_CAPTION(wordwrapAction, "text", QT_TR_NOOP("自动换行(&W)"));
     wordwrapAction->setCheckable(true);
     connect(wordwrapAction, &QAction::toggled, this, &TextBoardFrame::setWordWrap);
 }
@@ -52,16 +55,16 @@ void TextBoardFrame::setWordWrap(bool wrapped)
 
 void TextBoardFrame::createStatusFields()
 {
-    const auto field = [this](const char* name, const QString& accessibleName) {
+    const auto field = [this](const char* name, const char* accessibleName) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
-        label->setAccessibleName(accessibleName);
+        TORVANE_CAPTION(label, "accessibleName", accessibleName);
         statusBar()->addPermanentWidget(label);
         return label;
     };
-    lineColumn_ = field("linecolumn", QStringLiteral("行和列"));
-    wordCount_ = field("wordcount", QStringLiteral("字数"));
-    encodingStatus_ = field("encodingstatus", QStringLiteral("编码"));
+    lineColumn_ = field("linecolumn", QT_TR_NOOP("行和列"));
+    wordCount_ = field("wordcount", QT_TR_NOOP("字数"));
+    encodingStatus_ = field("encodingstatus", QT_TR_NOOP("编码"));
     // Counting waits for the events of one change to pass, so a long
     // document is counted once per change and not once per keystroke event.
     countTimer_ = new QTimer(this);
@@ -104,8 +107,7 @@ void TextBoardFrame::showPosition()
         return;
     }
     const QTextCursor cursor = document->text()->textCursor();
-    lineColumn_->setText(
-        QStringLiteral("行 %1，列 %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    lineColumn_->setText(tr("行 %1，列 %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
 void TextBoardFrame::showCounts()
@@ -118,10 +120,10 @@ void TextBoardFrame::showCounts()
     const QTextCursor cursor = document->text()->textCursor();
     if (cursor.hasSelection()) {
         const TextCounts counts = countText(cursor.selectedText());
-        wordCount_->setText(QStringLiteral("选定 %1 字，%2 字符").arg(counts.words).arg(counts.characters));
+        wordCount_->setText(tr("选定 %1 字，%2 字符").arg(counts.words).arg(counts.characters));
     } else {
         const TextCounts counts = countText(document->text()->document()->toRawText());
-        wordCount_->setText(QStringLiteral("%1 字，%2 字符").arg(counts.words).arg(counts.characters));
+        wordCount_->setText(tr("%1 字，%2 字符").arg(counts.words).arg(counts.characters));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "editor/ui/textdocument.h"
 
 #include "core/logic/twips.h"
+#include "core/ui/captions.h"
 #include "core/ui/colors.h"
 #include "core/ui/contextmenu.h"
 #include "core/ui/fonts.h"
@@ -53,15 +54,15 @@ TextDocument::TextDocument(QWidget* parent) : QWidget(parent)
     encodinghint_reopen->setObjectName(QStringLiteral("encodinghint_reopen"));
     encodinghint_close = new QPushButton(QStringLiteral("×"), encodinghint);
     encodinghint_close->setObjectName(QStringLiteral("encodinghint_close"));
-    encodinghint_close->setAccessibleName(QStringLiteral("关闭提示"));
-    encodinghint_close->setToolTip(QStringLiteral("关闭提示"));
+    TORVANE_CAPTION(encodinghint_close, "accessibleName", QT_TR_NOOP("关闭提示"));
+    TORVANE_CAPTION(encodinghint_close, "toolTip", QT_TR_NOOP("关闭提示"));
     encodinghint_close->setFlat(true);
     auto* row = new QHBoxLayout(encodinghint);
     row->setContentsMargins(6, 2, 2, 2);
     row->addWidget(hintText_, 1);
     row->addWidget(encodinghint_reopen);
     row->addWidget(encodinghint_close);
-    encodinghint->setAccessibleName(QStringLiteral("编码提示"));
+    TORVANE_CAPTION(encodinghint, "accessibleName", QT_TR_NOOP("编码提示"));
     encodinghint->hide();
     connect(encodinghint_reopen, &QPushButton::clicked, this, [this] {
         const QString name = offered_;
@@ -98,12 +99,29 @@ void TextDocument::resizeEvent(QResizeEvent* event)
 void TextDocument::offerEncoding(const QString& name)
 {
     offered_ = name;
-    hintText_->setText(QStringLiteral("按 %1 读取，文字可能显示不对").arg(encodingName(encoding_)));
-    encodinghint_reopen->setText(QStringLiteral("Reopen as %1").arg(name));
-    encodinghint_reopen->setAccessibleName(encodinghint_reopen->text());
-    encodinghint->setAccessibleDescription(hintText_->text());
+    showOfferTexts();
     encodinghint->show();
     placeChildren();
+}
+
+void TextDocument::showOfferTexts()
+{
+    hintText_->setText(tr("按 %1 读取，文字可能显示不对").arg(encodingName(encoding_)));
+    encodinghint_reopen->setText(tr("Reopen as %1").arg(offered_));
+    encodinghint_reopen->setAccessibleName(encodinghint_reopen->text());
+    encodinghint->setAccessibleDescription(hintText_->text());
+}
+
+void TextDocument::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        core::retranslateCaptions(this);
+        if (!encodinghint->isHidden()) {
+            showOfferTexts();
+            placeChildren();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void TextDocument::hideEncodingOffer()

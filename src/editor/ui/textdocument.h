@@ -85,9 +85,12 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new interface language sets the captions and the offer's words again.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showOfferTexts();
     void placeChildren();
 
     DocumentTextBox* txt = nullptr;

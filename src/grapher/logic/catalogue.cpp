@@ -1,5 +1,7 @@
 #include "grapher/logic/catalogue.h"
 
+#include <QCoreApplication>
+
 #include "grapher/logic/formula.h"
 #include "grapher/logic/report_writer.h"
 
@@ -70,7 +72,7 @@ std::array<FamilyRow, familyCount> makeCatalogue()
     constexpr std::array<QStringView, coefficientCount> periodic = {u"A", u"ω", u"φ", u"M"};
     return {{
         {Family::linear,
-         text("Linear Function"),
+         text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Linear Function")),
          text("y = k x + b"),
          {u"k", u"b"},
          true,
@@ -78,7 +80,7 @@ std::array<FamilyRow, familyCount> makeCatalogue()
          functionOf<Linear>(),
          report::writeLinear},
         {Family::quadratic,
-         text("Quadratic Function"),
+         text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Quadratic Function")),
          text("y = a x ^ 2 + b x + c"),
          {u"a", u"b", u"c"},
          true,
@@ -86,21 +88,24 @@ std::array<FamilyRow, familyCount> makeCatalogue()
          functionOf<Quadratic>(),
          report::writeQuadratic},
         {Family::cubic,
-         text("Cubics Function"),
+         text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Cubics Function")),
          text("y = a x ^ 3 + b x ^ 2 + c x + d"),
          {u"a", u"b", u"c", u"d"},
          false,
          Refusal::leadingZero,
          functionOf<Cubic>(),
          report::writeCubic},
-        {Family::sine, text("Sine Function"), text("y = A Sin ( ω x + φ ) + M"), periodic, false,
-         Refusal::amplitudeOrFrequencyZero, functionOf<Sine>(), report::writeSine},
-        {Family::cosine, text("Cosine Function"), text("y = A Cos ( ω x + φ ) + M"), periodic, false,
-         Refusal::amplitudeOrFrequencyZero, functionOf<Cosine>(), report::writeCosine},
-        {Family::tangent, text("Tangent Function"), text("y = A Tan ( ω x + φ ) + M"), periodic, false,
-         Refusal::amplitudeOrFrequencyZero, functionOf<Tangent>(), report::writeTangent},
+        {Family::sine, text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Sine Function")),
+         text("y = A Sin ( ω x + φ ) + M"), periodic, false, Refusal::amplitudeOrFrequencyZero,
+         functionOf<Sine>(), report::writeSine},
+        {Family::cosine, text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Cosine Function")),
+         text("y = A Cos ( ω x + φ ) + M"), periodic, false, Refusal::amplitudeOrFrequencyZero,
+         functionOf<Cosine>(), report::writeCosine},
+        {Family::tangent, text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Tangent Function")),
+         text("y = A Tan ( ω x + φ ) + M"), periodic, false, Refusal::amplitudeOrFrequencyZero,
+         functionOf<Tangent>(), report::writeTangent},
         {Family::exponential,
-         text("Exponential Function"),
+         text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Exponential Function")),
          text("y = a ^ x + M"),
          {u"a", u"M"},
          true,
@@ -108,7 +113,7 @@ std::array<FamilyRow, familyCount> makeCatalogue()
          functionOf<Exponential>(),
          report::writeExponential},
         {Family::logarithmic,
-         text("Logarithmic Function"),
+         text(QT_TRANSLATE_NOOP("grapher::Catalogue", "Logarithmic Function")),
          text("y = log a ( x ) + M"),
          {u"a", u"M"},
          true,

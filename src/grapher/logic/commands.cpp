@@ -1,5 +1,7 @@
 #include "grapher/logic/commands.h"
 
+#include <QCoreApplication>
+
 #include "core/logic/numbertext.h"
 #include "core/logic/steps.h"
 #include "grapher/logic/scale.h"
@@ -89,9 +91,9 @@ QString titleText(const State& state)
 {
     switch (state.title) {
     case Title::notAFunction:
-        return notAFunction;
+        return QCoreApplication::translate("grapher::Commands", "Not a Function");
     case Title::zoomError:
-        return zoomError;
+        return QCoreApplication::translate("grapher::Commands", "Error : Zoom");
     case Title::formula:
         break;
     }
@@ -125,25 +127,25 @@ QString pointText(const ReportPoint& point)
     QString name;
     switch (point.kind) {
     case PointKind::zero:
-        name = QStringLiteral("Zero");
+        name = QCoreApplication::translate("grapher::Commands", "Zero");
         break;
     case PointKind::yIntercept:
-        name = QStringLiteral("Y-intercept");
+        name = QCoreApplication::translate("grapher::Commands", "Y-intercept");
         break;
     case PointKind::vertex:
-        name = QStringLiteral("Vertex");
+        name = QCoreApplication::translate("grapher::Commands", "Vertex");
         break;
     case PointKind::extremum:
-        name = QStringLiteral("Extremum");
+        name = QCoreApplication::translate("grapher::Commands", "Extremum");
         break;
     case PointKind::maximum:
-        name = QStringLiteral("Maximum");
+        name = QCoreApplication::translate("grapher::Commands", "Maximum");
         break;
     case PointKind::minimum:
-        name = QStringLiteral("Minimum");
+        name = QCoreApplication::translate("grapher::Commands", "Minimum");
         break;
     case PointKind::intersection:
-        name = QStringLiteral("Intersection");
+        name = QCoreApplication::translate("grapher::Commands", "Intersection");
         break;
     }
     return QStringLiteral("%1 ( %2 , %3 )").arg(name, core::numberText(point.x), core::numberText(point.y));

@@ -1,5 +1,7 @@
 #include "grapher/logic/valuetable.h"
 
+#include <QCoreApplication>
+
 #include "core/logic/numbertext.h"
 
 #include <cmath>
@@ -17,24 +19,27 @@ ValueTable valueTable(const QString& fromText, const QString& toText, const QStr
     const auto to = core::readStrict(toText.trimmed());
     const auto step = core::readStrict(stepText.trimmed());
     if (!from || !std::isfinite(*from)) {
-        table.error = QStringLiteral("From is not a number");
+        table.error = QCoreApplication::translate("grapher::ValueTable", "From is not a number");
         return table;
     }
     if (!to || !std::isfinite(*to)) {
-        table.error = QStringLiteral("To is not a number");
+        table.error = QCoreApplication::translate("grapher::ValueTable", "To is not a number");
         return table;
     }
     if (!step || !std::isfinite(*step) || !(*step > 0)) {
-        table.error = QStringLiteral("Step must be a number greater than 0");
+        table.error =
+            QCoreApplication::translate("grapher::ValueTable", "Step must be a number greater than 0");
         return table;
     }
     if (*to < *from) {
-        table.error = QStringLiteral("To must not be less than From");
+        table.error = QCoreApplication::translate("grapher::ValueTable", "To must not be less than From");
         return table;
     }
     const double count = std::floor((*to - *from) / *step + 1e-6) + 1;
     if (!(count <= maxTableRows)) {
-        table.error = QStringLiteral("More than %1 rows: choose a larger step").arg(maxTableRows);
+        table.error =
+            QCoreApplication::translate("grapher::ValueTable", "More than %1 rows: choose a larger step")
+                .arg(maxTableRows);
         return table;
     }
     for (int i = 0; i < int(count); ++i) {

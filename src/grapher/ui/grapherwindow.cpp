@@ -4,6 +4,7 @@
 #include "core/logic/colornumber.h"
 #include "core/logic/twips.h"
 #include "core/ui/accessibility.h"
+#include "core/ui/captions.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
 #include "core/ui/controlname.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,7 +64,7 @@ GrapherWindow::GrapherWindow(QWidget* parent) : QMainWindow(parent, core::fixedS
     setObjectName(QStringLiteral("frmFG"));
     connect(new core::CloseWatch(this), &core::CloseWatch::closed, this, &GrapherWindow::closed);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Torvane 函数计算器"));
+    TORVANE_CAPTION(this, "windowTitle", QT_TR_NOOP("Torvane 函数计算器"));
 
     buildControls();
     createActions();
@@ -103,8 +105,9 @@ void GrapherWindow::buildControls()
 
     const QFont captionFont = core::font(core::segoeSemibold, 10);
 
-    familyCaption = core::makeLabel(client, QStringLiteral("Label1"), QStringLiteral("Type*"), 120, 105, 600,
-                                    330, {captionFont, core::colours::grey, std::nullopt});
+    familyCaption = core::makeLabel(client, QStringLiteral("Label1"), QString(), 120, 105, 600, 330,
+                                    {captionFont, core::colours::grey, std::nullopt});
+    TORVANE_CAPTION(familyCaption, "text", QT_TR_NOOP("Type*"));
 
     familyList = new QComboBox(client);
     familyList->setObjectName(QStringLiteral("combotype"));
@@ -112,7 +115,8 @@ void GrapherWindow::buildControls()
     familyList->setFont(captionFont);
     familyCaption->setBuddy(familyList); // screen readers name the list by its caption
     for (const FamilyRow& row : catalogue())
-        familyList->addItem(row.listText);
+        familyList->addItem(
+            QCoreApplication::translate("grapher::Catalogue", row.listText.toUtf8().constData()));
     core::setBackground(familyList, core::colours::paleBlue);
     core::place(familyList, 720, 90, 2760, 360);
     connect(familyList, &QComboBox::activated, this, [this](int index) {
@@ -135,7 +139,7 @@ void GrapherWindow::buildControls()
 
     reportList = new QListWidget(client);
     reportList->setObjectName(QStringLiteral("lis"));
-    reportList->setAccessibleName(QStringLiteral("Report"));
+    TORVANE_CAPTION(reportList, "accessibleName", QT_TR_NOOP("Report"));
     reportList->setUniformItemSizes(true);
     reportList->setItemDelegate(new LineDelegate(reportList));
     reportList->setFont(core::font(core::segoeSemibold, 9));
@@ -184,14 +188,18 @@ void GrapherWindow::buildCommandColumn()
     QWidget* client = centralWidget();
     const qreal ratio = devicePixelRatioF();
     const QSize buttonSize(core::twips(middleWidth), core::twips(buttonHeight));
-    const auto button = [&](const char* name, const QString& word, int top) {
-        return core::makePictureButton(client, QString::fromLatin1(name),
-                                       buttonPicture(word, buttonSize, ratio), word, middleLeft, top,
-                                       middleWidth, buttonHeight);
+    // The word is drawn on the button and is its accessible name; a new
+    // language draws it again (retranslate).
+    const auto button = [&](const char* name, const char* word, int top) {
+        core::ClickLabel* label = core::makePictureButton(
+            client, QString::fromLatin1(name), buttonPicture(tr(word), buttonSize, ratio), tr(word),
+            middleLeft, top, middleWidth, buttonHeight);
+        TORVANE_CAPTION(label, "accessibleName", word);
+        return label;
     };
-    printButton = button("prt", QStringLiteral("Print"), 2820);
-    rePrintButton = button("rprt", QStringLiteral("RePrint"), 3300);
-    clearButton = button("cleara", QStringLiteral("Clear"), 3780);
+    printButton = button("prt", QT_TR_NOOP("Print"), 2820);
+    rePrintButton = button("rprt", QT_TR_NOOP("RePrint"), 3300);
+    clearButton = button("cleara", QT_TR_NOOP("Clear"), 3780);
     connect(printButton, &core::ClickLabel::clicked, this, &GrapherWindow::print);
     connect(rePrintButton, &core::ClickLabel::clicked, this, &GrapherWindow::rePrint);
     connect(clearButton, &core::ClickLabel::clicked, this, &GrapherWindow::clear);
@@ -207,15 +215,16 @@ void GrapherWindow::buildCommandColumn()
     xBox->setAccessibleName(xFrame->title().trimmed());
     connect(xBox, &QLineEdit::returnPressed, this, &GrapherWindow::calculate);
 
-    calculateButton = button("calc", QStringLiteral("Calculate"), 5040);
+    calculateButton = button("calc", QT_TR_NOOP("Calculate"), 5040);
     connect(calculateButton, &core::ClickLabel::clicked, this, &GrapherWindow::calculate);
 
-    zoomCaption = core::makeLabel(client, QStringLiteral("Label2"), QStringLiteral("Zoom"), middleLeft, 5595,
-                                  780, 360, {font, std::nullopt, std::nullopt});
+    zoomCaption = core::makeLabel(client, QStringLiteral("Label2"), QString(), middleLeft, 5595, 780, 360,
+                                  {font, std::nullopt, std::nullopt});
+    TORVANE_CAPTION(zoomCaption, "text", QT_TR_NOOP("Zoom"));
     zoomBox = makeBox(client, QStringLiteral("setdata"), zoomLength, font);
     core::place(zoomBox, middleLeft + 840, 5595, middleWidth - 840, 360);
     zoomBox->installEventFilter(this);
-    zoomBox->setAccessibleName(zoomCaption->text());
+    TORVANE_CAPTION(zoomBox, "accessibleName", QT_TR_NOOP("Zoom"));
     connect(zoomBox, &QLineEdit::textChanged, this, &GrapherWindow::zoomTextChanged);
 }
 
@@ -223,14 +232,19 @@ void GrapherWindow::createActions()
 {
     printAction = core::makeAction(this, QStringLiteral("print"), QStringLiteral("Print(&P)"),
                                    QKeySequence(Qt::CTRL | Qt::Key_P));
+    TORVANE_CAPTION(printAction, "text", QT_TR_NOOP("Print(&P)"));
     rePrintAction = core::makeAction(this, QStringLiteral("reprint"), QStringLiteral("RePrint(&R)"),
                                      QKeySequence(Qt::CTRL | Qt::Key_R));
+    TORVANE_CAPTION(rePrintAction, "text", QT_TR_NOOP("RePrint(&R)"));
     calculateAction = core::makeAction(this, QStringLiteral("calculate"), QStringLiteral("Calculate(&A)"),
                                        QKeySequence(Qt::CTRL | Qt::Key_A));
+    TORVANE_CAPTION(calculateAction, "text", QT_TR_NOOP("Calculate(&A)"));
     clearAction = core::makeAction(this, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
                                    QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    TORVANE_CAPTION(clearAction, "text", QT_TR_NOOP("Clear(&L)"));
     aboutAction =
         core::makeAction(this, QStringLiteral("about"), QStringLiteral("About Torvane 函数计算器(&A)..."));
+    TORVANE_CAPTION(aboutAction, "text", QT_TR_NOOP("About Torvane 函数计算器(&A)..."));
 
     connect(printAction, &QAction::triggered, this, &GrapherWindow::print);
     connect(rePrintAction, &QAction::triggered, this, &GrapherWindow::rePrint);
@@ -241,7 +255,8 @@ void GrapherWindow::createActions()
 
 void GrapherWindow::createMenus()
 {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu* edit = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(edit, "title", QT_TR_NOOP("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
     edit->addAction(printAction);
     edit->addAction(rePrintAction);
@@ -249,9 +264,36 @@ void GrapherWindow::createMenus()
     edit->addSeparator()->setObjectName(QStringLiteral("line_Edit_1"));
     edit->addAction(clearAction);
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    helpMenu = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(helpMenu, "title", QT_TR_NOOP("Help(&H)"));
     helpMenu->setObjectName(QStringLiteral("help"));
     helpMenu->addAction(aboutAction);
+}
+
+void GrapherWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void GrapherWindow::retranslate()
+{
+    // Captions only: the boxes' texts, the plane, the functions and the
+    // report's lines (kept as written, shown anew) stay.
+    core::retranslateCaptions(this);
+    for (int i = 0; i < familyList->count() && i < int(catalogue().size()); ++i)
+        familyList->setItemText(
+            i, QCoreApplication::translate("grapher::Catalogue",
+                                           catalogue()[size_t(i)].listText.toUtf8().constData()));
+    const qreal ratio = devicePixelRatioF();
+    for (core::ClickLabel* label : {printButton, rePrintButton, clearButton, calculateButton})
+        label->setPixmap(buttonPicture(label->accessibleName(), label->size(), ratio));
+    showTitle();
+    showReportLines();
+    describeCurves();
+    if (traceX_)
+        showTrace();
 }
 
 // The menu shortcuts come before the boxes' own keys (Ctrl+A would select

@@ -88,6 +88,9 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new interface language sets every caption again and shows the
+    // report's lines in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void nameCoefficientBoxes(); // screen-reader names from the shown captions
@@ -131,6 +134,11 @@ private:
     void showTitle();
     // The report's lines, kept in the state and shown in the list.
     void appendLines(const QStringList& lines);
+    void insertReportLines(int at, const QStringList& lines);
+    void showReportLines();
+    void retranslate();
+    void describeCurves();
+    static QString curveDescription(const QString& styleName, bool shown);
     void clearReport();
     void zoomTextChanged(const QString& text);
 

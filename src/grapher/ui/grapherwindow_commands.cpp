@@ -6,6 +6,7 @@
 #include "core/ui/accessibility.h"
 #include "core/ui/clicklabel.h"
 #include "core/ui/colors.h"
+#include "grapher/logic/reportlanguage.h"
 #include "grapher/ui/planeview.h"
 
 #include <QComboBox>
@@ -149,14 +150,31 @@ void GrapherWindow::appendLines(const QStringList& lines)
         return;
     state_.report += lines;
     if (typedLineCount_ == 0) {
-        reportList->addItems(lines);
+        insertReportLines(reportList->count(), lines);
         reportList->scrollToBottom();
     } else {
         const int at = partLineCount();
-        reportList->insertItems(at, lines);
+        insertReportLines(at, lines);
         reportList->scrollToItem(reportList->item(at + int(lines.size()) - 1));
     }
-    core::announce(this, lines.join(QStringLiteral("\n")));
+    core::announce(this, shownReportLines(lines).join(QStringLiteral("\n")));
+}
+
+// Each item keeps its line as written and shows it in the interface language.
+void GrapherWindow::insertReportLines(int at, const QStringList& lines)
+{
+    const QStringList shown = shownReportLines(lines);
+    reportList->insertItems(at, shown);
+    for (int i = 0; i < lines.size(); ++i)
+        reportList->item(at + i)->setData(Qt::UserRole, lines[i]);
+}
+
+void GrapherWindow::showReportLines()
+{
+    for (int i = 0; i < reportList->count(); ++i) {
+        QListWidgetItem* item = reportList->item(i);
+        item->setText(shownReportLine(item->data(Qt::UserRole).toString()));
+    }
 }
 
 int GrapherWindow::partLineCount() const

@@ -4,6 +4,7 @@
 #include "core/logic/numbertext.h"
 #include "core/logic/twips.h"
 #include "core/ui/accessibility.h"
+#include "core/ui/captions.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
 #include "core/ui/window.h"
@@ -92,7 +93,7 @@ void GrapherWindow::buildFunctionRow()
     functionBox = new QLineEdit(client);
     functionBox->setObjectName(QStringLiteral("fxbox"));
     functionBox->setFont(font);
-    functionBox->setAccessibleName(QStringLiteral("Function of x"));
+    TORVANE_CAPTION(functionBox, "accessibleName", QT_TR_NOOP("Function of x"));
     functionBox->setPlaceholderText(QStringLiteral("x^2 - 2x - 3,  1/x,  √x,  |x - 2|,  x sin x"));
     functionBox->setMaxLength(expression::maxLength);
     core::place(functionBox, 660, 6420, 4680, 360);
@@ -100,10 +101,11 @@ void GrapherWindow::buildFunctionRow()
     connect(functionBox, &QLineEdit::returnPressed, this, &GrapherWindow::plotFunction);
     connect(functionBox, &QLineEdit::textChanged, this, [this] { functionError->clear(); });
 
-    plotButton = new QPushButton(QStringLiteral("Plot"), client);
+    plotButton = new QPushButton(client);
     plotButton->setObjectName(QStringLiteral("fxplot"));
     plotButton->setFont(font);
-    plotButton->setAccessibleName(QStringLiteral("Plot"));
+    TORVANE_CAPTION(plotButton, "text", QT_TR_NOOP("Plot"));
+    TORVANE_CAPTION(plotButton, "accessibleName", QT_TR_NOOP("Plot"));
     core::pressOnEnter(plotButton);
     core::place(plotButton, 5400, 6420, 1140, 360);
     connect(plotButton, &QPushButton::clicked, this, &GrapherWindow::plotFunction);
@@ -111,7 +113,7 @@ void GrapherWindow::buildFunctionRow()
     // A reading error: the text with a caret under the place, then the message.
     functionError = new QLabel(client);
     functionError->setObjectName(QStringLiteral("fxerror"));
-    functionError->setAccessibleName(QStringLiteral("Function error"));
+    TORVANE_CAPTION(functionError, "accessibleName", QT_TR_NOOP("Function error"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(12);
     functionError->setFont(fixed);
@@ -124,7 +126,7 @@ void GrapherWindow::buildFunctionRow()
 
     curvesList = new QListWidget(client);
     curvesList->setObjectName(QStringLiteral("curves"));
-    curvesList->setAccessibleName(QStringLiteral("Functions on the plane"));
+    TORVANE_CAPTION(curvesList, "accessibleName", QT_TR_NOOP("Functions on the plane"));
     curvesList->setFont(font);
     curvesList->setIconSize(QSize(24, 16));
     curvesList->installEventFilter(this);
@@ -136,13 +138,30 @@ void GrapherWindow::buildFunctionRow()
     reportTimer_->setInterval(reportDelayMs);
     connect(reportTimer_, &QTimer::timeout, this, &GrapherWindow::writeTypedReports);
 
-    planeView->setAccessibleName(QStringLiteral("Plane"));
-    planeView->setAccessibleDescription(
-        QStringLiteral("Wheel or + and - zoom, drag or Shift+arrows move, Home resets; "
-                       "Left and Right trace the function, Up and Down choose it"));
+    TORVANE_CAPTION(planeView, "accessibleName", QT_TR_NOOP("Plane"));
+    TORVANE_CAPTION(planeView, "accessibleDescription",
+                    QT_TR_NOOP("Wheel or + and - zoom, drag or Shift+arrows move, Home resets; "
+                               "Left and Right trace the function, Up and Down choose it"));
     connect(planeView, &PlaneView::viewChanged, this, &GrapherWindow::viewChanged);
     connect(planeView, &PlaneView::traceStepped, this, &GrapherWindow::traceStep);
     connect(planeView, &PlaneView::traceChosen, this, &GrapherWindow::traceChoose);
+}
+
+QString GrapherWindow::curveDescription(const QString& styleName, bool shown)
+{
+    return shown ? tr("%1, shown").arg(styleName) : tr("%1, hidden").arg(styleName);
+}
+
+// The list's entries said again in the interface language (their colours'
+// names and whether they show).
+void GrapherWindow::describeCurves()
+{
+    const auto& entries = typed_.entries();
+    for (int i = 0; i < curvesList->count() && i < int(entries.size()); ++i) {
+        const TypedFunction& entry = entries[size_t(i)];
+        curvesList->item(i)->setData(Qt::AccessibleDescriptionRole,
+                                     curveDescription(curveStyle(entry.style).name, entry.shown));
+    }
 }
 
 void GrapherWindow::createFunctionActions()
@@ -150,15 +169,20 @@ void GrapherWindow::createFunctionActions()
     plotFunctionAction =
         core::makeAction(this, QStringLiteral("plotfunction"), QStringLiteral("Plot a &function"),
                          QKeySequence(Qt::CTRL | Qt::Key_F));
+    TORVANE_CAPTION(plotFunctionAction, "text", QT_TR_NOOP("Plot a &function"));
     removeCurveAction =
         core::makeAction(this, QStringLiteral("removecurve"), QStringLiteral("Re&move function"));
+    TORVANE_CAPTION(removeCurveAction, "text", QT_TR_NOOP("Re&move function"));
     clearCurvesAction =
         core::makeAction(this, QStringLiteral("clearcurves"), QStringLiteral("Remove all f&unctions"));
+    TORVANE_CAPTION(clearCurvesAction, "text", QT_TR_NOOP("Remove all f&unctions"));
     resetViewAction = core::makeAction(this, QStringLiteral("resetview"), QStringLiteral("Reset view"),
                                        QKeySequence(Qt::Key_Home));
+    TORVANE_CAPTION(resetViewAction, "text", QT_TR_NOOP("Reset view"));
     valueTableAction =
         core::makeAction(this, QStringLiteral("valuetable"), QStringLiteral("Table of values…"),
                          QKeySequence(Qt::CTRL | Qt::Key_T));
+    TORVANE_CAPTION(valueTableAction, "text", QT_TR_NOOP("Table of values…"));
     // Home belongs to the boxes and lists elsewhere: on the plane only.
     resetViewAction->setShortcutContext(Qt::WidgetShortcut);
     planeView->addAction(resetViewAction);
@@ -198,7 +222,7 @@ bool GrapherWindow::plotText(const QString& text)
         core::announce(this, message);
     };
     if (typed_.full()) {
-        showError(0, QStringLiteral("At most %1 functions: remove one first").arg(maxTypedFunctions));
+        showError(0, tr("At most %1 functions: remove one first").arg(maxTypedFunctions));
         return false;
     }
     auto read =
@@ -221,7 +245,7 @@ bool GrapherWindow::plotText(const QString& text)
     functionBox->clear();
     typedCurvesChanged();
     curvesList->setCurrentRow(*index);
-    core::announce(this, QStringLiteral("Plotted y = %1").arg(typed_.entries()[size_t(*index)].text));
+    core::announce(this, tr("Plotted y = %1").arg(typed_.entries()[size_t(*index)].text));
     return true;
 }
 
@@ -256,8 +280,7 @@ void GrapherWindow::typedCurvesChanged()
             new QListWidgetItem(swatch(style, ratio), QStringLiteral("y = ") + entry.text, curvesList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(entry.shown ? Qt::Checked : Qt::Unchecked);
-        item->setData(Qt::AccessibleDescriptionRole,
-                      style.name + (entry.shown ? QStringLiteral(", shown") : QStringLiteral(", hidden")));
+        item->setData(Qt::AccessibleDescriptionRole, curveDescription(style.name, entry.shown));
         if (entry.shown)
             layers.push_back({entry.f, entry.batch, styleColour(style), style.dashed});
     }
@@ -322,7 +345,7 @@ void GrapherWindow::writeTypedReports()
         lines << report.lines;
         marks.insert(marks.end(), report.points.begin(), report.points.end());
     }
-    reportList->addItems(lines);
+    insertReportLines(reportList->count(), lines);
     typedLineCount_ = int(lines.size());
     typedReport_ = lines;
     planeView->setTypedMarks(marks);

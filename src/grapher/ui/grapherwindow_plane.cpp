@@ -3,10 +3,12 @@
 #include "core/logic/numbertext.h"
 #include "core/logic/savefile.h"
 #include "core/logic/twips.h"
+#include "core/ui/captions.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
 #include "core/ui/print.h"
 #include "core/ui/window.h"
+#include "grapher/logic/reportlanguage.h"
 #include "grapher/logic/scale.h"
 #include "grapher/ui/grapherwindow.h"
 #include "grapher/ui/planeview.h"
@@ -51,7 +53,7 @@ void GrapherWindow::buildStatusLine()
     pointerLine = core::makeLabel(
         centralWidget(), QStringLiteral("pointerxy"), QString(), 120, 6045, 6420, 300,
         {core::font(core::segoeSemibold, 9), std::nullopt, std::nullopt, Qt::AlignLeft | Qt::AlignVCenter});
-    pointerLine->setAccessibleName(QStringLiteral("Pointer"));
+    TORVANE_CAPTION(pointerLine, "accessibleName", QT_TR_NOOP("Pointer"));
     connect(planeView, &PlaneView::pointerMoved, this, &GrapherWindow::pointerMoved);
     connect(planeView, &PlaneView::pointerLeft, this, &GrapherWindow::pointerLeft);
 }
@@ -59,11 +61,15 @@ void GrapherWindow::buildStatusLine()
 void GrapherWindow::createGraphMenu()
 {
     showScaleAction = core::makeAction(this, QStringLiteral("showscale"), QStringLiteral("Show &scale"));
+    TORVANE_CAPTION(showScaleAction, "text", QT_TR_NOOP("Show &scale"));
     showGridAction = core::makeAction(this, QStringLiteral("showgrid"), QStringLiteral("Show &grid"));
+    TORVANE_CAPTION(showGridAction, "text", QT_TR_NOOP("Show &grid"));
     saveGraphAction = core::makeAction(this, QStringLiteral("savegraph"), QStringLiteral("&Save graph as…"),
                                        QKeySequence(Qt::CTRL | Qt::Key_S));
+    TORVANE_CAPTION(saveGraphAction, "text", QT_TR_NOOP("&Save graph as…"));
     printGraphAction = core::makeAction(this, QStringLiteral("printgraph"), QStringLiteral("&Print…"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    TORVANE_CAPTION(printGraphAction, "text", QT_TR_NOOP("&Print…"));
     showScaleAction->setCheckable(true);
     showGridAction->setCheckable(true);
     showScaleAction->setChecked(rememberedLayers().scale);
@@ -83,7 +89,8 @@ void GrapherWindow::createGraphMenu()
     connect(printGraphAction, &QAction::triggered, this, &GrapherWindow::printGraph);
 
     // Between Edit and Help.
-    auto* graph = new QMenu(QStringLiteral("Graph(&G)"), menuBar());
+    auto* graph = new QMenu(menuBar());
+    TORVANE_CAPTION(graph, "title", QT_TR_NOOP("Graph(&G)"));
     graph->setObjectName(QStringLiteral("graph"));
     graph->addAction(showScaleAction);
     graph->addAction(showGridAction);
@@ -144,9 +151,10 @@ std::vector<PlaneView::LegendEntry> GrapherWindow::legendEntries() const
     return entries;
 }
 
+// In the interface language, as the saved graph and the printed page show them.
 QStringList GrapherWindow::reportLines() const
 {
-    return state_.report + typedReport_;
+    return shownReportLines(state_.report + typedReport_);
 }
 
 // With typed functions on the plane a saved picture carries a key to the
@@ -182,7 +190,7 @@ std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
         drawing.setSize(whole.toSize());
         drawing.setViewBox(QRectF(QPointF(0, 0), whole));
         drawing.setTitle(windowTitle());
-        drawing.setDescription(state_.report.value(0));
+        drawing.setDescription(shownReportLine(state_.report.value(0)));
         QPainter painter(&drawing);
         planeView->paintPlane(painter, area, PlaneView::Curves::lines);
         if (withKey)
@@ -203,7 +211,7 @@ std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
             paintReport(painter);
         }
         if (!image.save(&buffer, "PNG"))
-            return QStringLiteral("cannot write PNG");
+            return tr("cannot write PNG");
     }
     if (const core::SaveResult saved = core::saveFile(path, bytes); !saved)
         return saved.failure;
@@ -213,7 +221,7 @@ std::optional<QString> GrapherWindow::writeGraph(const QString& path) const
 void GrapherWindow::saveGraph()
 {
     core::FileDialog dialog(this);
-    dialog.Filter = QStringLiteral("PNG picture|*.png|SVG drawing|*.svg");
+    dialog.Filter = tr("PNG picture|*.png|SVG drawing|*.svg");
     dialog.FileName = QStringLiteral("graph.png");
     if (!dialog.ShowSave())
         return; // cancelled: nothing is written
@@ -222,9 +230,9 @@ void GrapherWindow::saveGraph()
         path += QStringLiteral(".png");
     const QString name = QFileInfo(path).fileName();
     if (const auto failure = writeGraph(path))
-        pointerLine->setText(QStringLiteral("Could not save the graph as %1: %2").arg(name, *failure));
+        pointerLine->setText(tr("Could not save the graph as %1: %2").arg(name, *failure));
     else
-        pointerLine->setText(QStringLiteral("Graph saved as %1").arg(name));
+        pointerLine->setText(tr("Graph saved as %1").arg(name));
 }
 
 bool GrapherWindow::printGraphOn(QPrinter& printer) const
@@ -275,7 +283,7 @@ void GrapherWindow::printGraph()
     const auto printed = core::printThroughDialog(
         this, QStringLiteral("graph.pdf"), [this](QPrinter& printer) { return printGraphOn(printer); });
     if (printed == core::PrintResult::Failed) // a cancel prints nothing and says nothing
-        pointerLine->setText(QStringLiteral("Could not print the graph"));
+        pointerLine->setText(tr("Could not print the graph"));
 }
 
 } // namespace grapher

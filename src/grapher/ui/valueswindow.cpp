@@ -2,11 +2,13 @@
 
 #include "core/logic/savefile.h"
 #include "core/ui/accessibility.h"
+#include "core/ui/captions.h"
 #include "core/ui/filedialog.h"
 #include "core/ui/screenfit.h"
 
 #include <QAbstractTableModel>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -69,45 +71,48 @@ ValuesWindow::ValuesWindow(Columns columns, QWidget* parent)
     : QWidget(parent, Qt::Window), columns_(std::move(columns))
 {
     setObjectName(QStringLiteral("frmValues"));
-    setWindowTitle(QStringLiteral("Table of values"));
+    TORVANE_CAPTION(this, "windowTitle", QT_TR_NOOP("Table of values"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const auto box = [this](const char* name, const QString& text, const QString& caption) {
+    const auto box = [this](const char* name, const QString& text, const char* caption) {
         auto* edit = new QLineEdit(text, this);
         edit->setObjectName(QString::fromLatin1(name));
-        edit->setAccessibleName(caption);
+        TORVANE_CAPTION(edit, "accessibleName", caption);
         edit->setMaxLength(40);
         connect(edit, &QLineEdit::textChanged, this, &ValuesWindow::refresh);
         return edit;
     };
-    fromBox = box("tablefrom", QStringLiteral("-5"), QStringLiteral("x from"));
-    toBox = box("tableto", QStringLiteral("5"), QStringLiteral("x to"));
-    stepBox = box("tablestep", QStringLiteral("1"), QStringLiteral("Step"));
+    fromBox = box("tablefrom", QStringLiteral("-5"), QT_TR_NOOP("x from"));
+    toBox = box("tableto", QStringLiteral("5"), QT_TR_NOOP("x to"));
+    stepBox = box("tablestep", QStringLiteral("1"), QT_TR_NOOP("Step"));
 
     auto* boxes = new QHBoxLayout;
-    const auto addBox = [&](const QString& caption, QLineEdit* edit) {
-        auto* label = new QLabel(caption, this);
+    const auto addBox = [&](const char* caption, QLineEdit* edit) {
+        auto* label = new QLabel(this);
+        TORVANE_CAPTION(label, "text", caption);
         label->setBuddy(edit);
         boxes->addWidget(label);
         boxes->addWidget(edit, 1);
     };
-    addBox(QStringLiteral("x &from"), fromBox);
-    addBox(QStringLiteral("&to"), toBox);
-    addBox(QStringLiteral("&step"), stepBox);
+    addBox(QT_TR_NOOP("x &from"), fromBox);
+    addBox(QT_TR_NOOP("&to"), toBox);
+    addBox(QT_TR_NOOP("&step"), stepBox);
 
     model_ = new ValuesModel(this);
     valuesView = new QTableView(this);
     valuesView->setObjectName(QStringLiteral("values"));
-    valuesView->setAccessibleName(QStringLiteral("Table of values"));
+    TORVANE_CAPTION(valuesView, "accessibleName", QT_TR_NOOP("Table of values"));
     valuesView->setModel(model_);
     valuesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     valuesView->setTabKeyNavigation(false);
     valuesView->verticalHeader()->hide();
     valuesView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    copyButton = new QPushButton(QStringLiteral("&Copy as text"), this);
+    copyButton = new QPushButton(this);
+    TORVANE_CAPTION(copyButton, "text", QT_TR_NOOP("&Copy as text"));
     copyButton->setObjectName(QStringLiteral("tablecopy"));
-    saveButton = new QPushButton(QStringLiteral("Save as &CSV…"), this);
+    saveButton = new QPushButton(this);
+    TORVANE_CAPTION(saveButton, "text", QT_TR_NOOP("Save as &CSV…"));
     saveButton->setObjectName(QStringLiteral("tablesave"));
     connect(copyButton, &QPushButton::clicked, this, &ValuesWindow::copyTable);
     connect(saveButton, &QPushButton::clicked, this, &ValuesWindow::saveTable);
@@ -116,7 +121,7 @@ ValuesWindow::ValuesWindow(Columns columns, QWidget* parent)
 
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("tablestatus"));
-    statusLine->setAccessibleName(QStringLiteral("Table status"));
+    TORVANE_CAPTION(statusLine, "accessibleName", QT_TR_NOOP("Table status"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copyButton);
@@ -143,15 +148,26 @@ void ValuesWindow::refresh()
     if (!table_.error.isEmpty())
         statusLine->setText(table_.error);
     else if (table_.headings.size() < 2)
-        statusLine->setText(QStringLiteral("No function is shown on the plane"));
+        statusLine->setText(tr("No function is shown on the plane"));
     else
-        statusLine->setText(QStringLiteral("%1 rows").arg(table_.rows.size()));
+        statusLine->setText(tr("%1 rows").arg(table_.rows.size()));
+}
+
+void ValuesWindow::changeEvent(QEvent* event)
+{
+    // A new interface language: the captions and the table's status again
+    // (the boxes' texts and the values stay).
+    if (event->type() == QEvent::LanguageChange) {
+        core::retranslateCaptions(this);
+        refresh();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ValuesWindow::copyTable()
 {
     QGuiApplication::clipboard()->setText(tableText(table_));
-    statusLine->setText(QStringLiteral("Table copied as text"));
+    statusLine->setText(tr("Table copied as text"));
     core::announce(this, statusLine->text());
 }
 
@@ -165,7 +181,7 @@ std::optional<QString> ValuesWindow::writeCsv(const QString& path) const
 void ValuesWindow::saveTable()
 {
     core::FileDialog dialog(this);
-    dialog.Filter = QStringLiteral("CSV table|*.csv");
+    dialog.Filter = tr("CSV table|*.csv");
     dialog.FileName = QStringLiteral("values.csv");
     if (!dialog.ShowSave())
         return; // cancelled: nothing is written
@@ -174,9 +190,9 @@ void ValuesWindow::saveTable()
         path += QStringLiteral(".csv");
     const QString name = QFileInfo(path).fileName();
     if (const auto failure = writeCsv(path))
-        statusLine->setText(QStringLiteral("Could not save the table as %1: %2").arg(name, *failure));
+        statusLine->setText(tr("Could not save the table as %1: %2").arg(name, *failure));
     else
-        statusLine->setText(QStringLiteral("Table saved as %1").arg(name));
+        statusLine->setText(tr("Table saved as %1").arg(name));
     core::announce(this, statusLine->text());
 }
 

@@ -32,6 +32,9 @@ public:
     // Writes the CSV atomically; the failure's reason otherwise.
     std::optional<QString> writeCsv(const QString& path) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Columns columns_;
     ValueTable table_;

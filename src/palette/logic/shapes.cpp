@@ -1,5 +1,6 @@
 #include "palette/logic/shapes.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSize>
 #include <algorithm>
@@ -28,7 +29,7 @@ QString numberText(double value)
 
 QString unitName(const Paper& paper)
 {
-    return paper.shown ? QStringLiteral("squares") : QStringLiteral("px");
+    return paper.shown ? QCoreApplication::translate("palette::Shapes", "squares") : QStringLiteral("px");
 }
 
 double inUnits(double pixels, const Paper& paper)
@@ -121,14 +122,15 @@ QString measureText(Tool tool, QPointF start, QPointF end, const Paper& paper)
         double angle = degrees(std::atan2(-d.y(), d.x()));
         if (angle < 0)
             angle += 360;
-        return QStringLiteral("Length %1 %2, angle %3°")
+        return QCoreApplication::translate("palette::Shapes", "Length %1 %2, angle %3°")
             .arg(lengthText(length, paper), unit, numberText(length == 0 ? 0 : angle));
     }
     case Tool::Rect:
-        return QStringLiteral("Width %1 × height %2 %3")
+        return QCoreApplication::translate("palette::Shapes", "Width %1 × height %2 %3")
             .arg(lengthText(std::abs(d.x()), paper), lengthText(std::abs(d.y()), paper), unit);
     case Tool::Circle:
-        return QStringLiteral("Radius %1 %2").arg(lengthText(std::hypot(d.x(), d.y()), paper), unit);
+        return QCoreApplication::translate("palette::Shapes", "Radius %1 %2")
+            .arg(lengthText(std::hypot(d.x(), d.y()), paper), unit);
     case Tool::Pen:
     case Tool::Text:
         break;
@@ -162,11 +164,13 @@ QString crossHairText(QPoint at, const Paper& paper, bool yUp, bool drawing)
     if (paper.shown && paper.size > 0) {
         const double x = (at.x() - paper.origin.x()) / paper.size;
         const double y = (yUp ? paper.origin.y() - at.y() : at.y() - paper.origin.y()) / paper.size;
-        where = QStringLiteral("Cross-hair at %1, %2 squares").arg(numberText(x), numberText(y));
+        where = QCoreApplication::translate("palette::Shapes", "Cross-hair at %1, %2 squares")
+                    .arg(numberText(x), numberText(y));
     } else {
-        where = QStringLiteral("Cross-hair at %1, %2 px").arg(at.x()).arg(at.y());
+        where =
+            QCoreApplication::translate("palette::Shapes", "Cross-hair at %1, %2 px").arg(at.x()).arg(at.y());
     }
-    return drawing ? where + QStringLiteral(", drawing") : where;
+    return drawing ? QCoreApplication::translate("palette::Shapes", "%1, drawing").arg(where) : where;
 }
 
 QList<int> tickSquares(double origin, int size, int extent)

@@ -1,6 +1,7 @@
 #include "palette/ui/board.h"
 
 #include "core/ui/accessibility.h"
+#include "core/ui/captions.h"
 #include "core/ui/fonts.h"
 
 #include <QFocusEvent>
@@ -21,7 +22,7 @@ const QColor crossHairColour(0, 120, 215);
 Board::Board(options::Settings& store, QWidget* parent) : QWidget(parent), store_(store)
 {
     setObjectName(QStringLiteral("board"));
-    setAccessibleName(QStringLiteral("Drawing Board"));
+    TORVANE_CAPTION(this, "accessibleName", QT_TR_NOOP("Drawing Board"));
     setCursor(Qt::CrossCursor);
     setMouseTracking(true); // every move records the position, button or not
     setAttribute(Qt::WA_OpaquePaintEvent);

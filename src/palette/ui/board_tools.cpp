@@ -168,7 +168,7 @@ void Board::startText(QPoint at)
     endStep();
     writing_ = Writing{at, {}};
     update(textBounds());
-    Q_EMIT measureChanged(QStringLiteral("Type the text; Enter places it, Escape cancels"));
+    Q_EMIT measureChanged(tr("Type the text; Enter places it, Escape cancels"));
 }
 
 void Board::finishText()

@@ -6,6 +6,7 @@
 #include "core/logic/twips.h"
 #include "core/ui/accessibility.h"
 #include "core/ui/askbox.h"
+#include "core/ui/captions.h"
 #include "core/ui/colors.h"
 #include "core/ui/filedrop.h"
 #include "core/ui/pictures.h"
@@ -32,7 +33,7 @@ PaletteWindow::PaletteWindow(options::Settings& settings, QWidget* parent)
     : QMainWindow(parent, Qt::Window), cdl(this)
 {
     setObjectName(QStringLiteral("frmPalette"));
-    setWindowTitle(QStringLiteral("Palette"));
+    TORVANE_CAPTION(this, "windowTitle", QT_TR_NOOP("Palette"));
     core::setBackground(this, core::colours::white);
 
     board_ = new Board(settings, this);
@@ -58,43 +59,56 @@ PaletteWindow::PaletteWindow(options::Settings& settings, QWidget* parent)
 
 void PaletteWindow::createActions()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    QMenu* file = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(file, "title", QT_TR_NOOP("File(&F)"));
     file->setObjectName(QStringLiteral("file"));
     QAction* newBoard = core::addMenuItem(file, this, QStringLiteral("new"), QStringLiteral("New(&N)"),
                                           QKeySequence(Qt::CTRL | Qt::Key_N));
+    TORVANE_CAPTION(newBoard, "text", QT_TR_NOOP("New(&N)"));
     QAction* open = core::addMenuItem(file, this, QStringLiteral("open"), QStringLiteral("Open(&O)..."),
                                       QKeySequence(Qt::CTRL | Qt::Key_O));
+    TORVANE_CAPTION(open, "text", QT_TR_NOOP("Open(&O)..."));
     file->addSeparator();
     QAction* save = core::addMenuItem(file, this, QStringLiteral("save"), QStringLiteral("Save As(&E)..."),
                                       QKeySequence(Qt::CTRL | Qt::Key_E));
+    TORVANE_CAPTION(save, "text", QT_TR_NOOP("Save As(&E)..."));
     file->addSeparator();
     QAction* quitAction = core::addMenuItem(file, this, QStringLiteral("quit"), QStringLiteral("Exit(&X)"),
                                             QKeySequence(Qt::CTRL | Qt::Key_Q));
+    TORVANE_CAPTION(quitAction, "text", QT_TR_NOOP("Exit(&X)"));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu* edit = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(edit, "title", QT_TR_NOOP("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
     undo_ = core::addMenuItem(edit, this, QStringLiteral("undo"), QStringLiteral("Undo(&U)"),
                               QKeySequence(Qt::CTRL | Qt::Key_Z));
+    TORVANE_CAPTION(undo_, "text", QT_TR_NOOP("Undo(&U)"));
     redo_ = core::addMenuItem(edit, this, QStringLiteral("redo"), QStringLiteral("Redo(&R)"),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    TORVANE_CAPTION(redo_, "text", QT_TR_NOOP("Redo(&R)"));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QAction* paste =
         core::addMenuItem(edit, this, QStringLiteral("pastepicture"), QStringLiteral("Paste Picture(&P)"),
                           QKeySequence(Qt::CTRL | Qt::Key_V));
+    TORVANE_CAPTION(paste, "text", QT_TR_NOOP("Paste Picture(&P)"));
     edit->addSeparator();
     QAction* axes =
         core::addMenuItem(edit, this, QStringLiteral("coordinates"), QStringLiteral("Coordinate(&C)"));
+    TORVANE_CAPTION(axes, "text", QT_TR_NOOP("Coordinate(&C)"));
     edit->addSeparator();
     QAction* clearAction = core::addMenuItem(edit, this, QStringLiteral("clear"), QStringLiteral("Clear(&L)"),
                                              QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    TORVANE_CAPTION(clearAction, "text", QT_TR_NOOP("Clear(&L)"));
 
     createDrawMenu();
     createViewMenu();
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    QMenu* tools = menuBar()->addMenu(QString());
+    TORVANE_CAPTION(tools, "title", QT_TR_NOOP("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
     QAction* optionsAction =
         core::addMenuItem(tools, this, QStringLiteral("options"), QStringLiteral("Options(&O)..."));
+    TORVANE_CAPTION(optionsAction, "text", QT_TR_NOOP("Options(&O)..."));
 
     connect(newBoard, &QAction::triggered, this, &PaletteWindow::newBoard);
     connect(open, &QAction::triggered, this, &PaletteWindow::openPicture);
@@ -169,9 +183,8 @@ void PaletteWindow::setRecovery(core::RecoveryStore* store)
             recovery_->remove(drawingCopyKey);
         }
     });
-    connect(store, &core::RecoveryStore::unavailable, this, [this](const QString& reason) {
-        showStatus(QStringLiteral("No recovery copies (%1)").arg(reason));
-    });
+    connect(store, &core::RecoveryStore::unavailable, this,
+            [this](const QString& reason) { showStatus(tr("No recovery copies (%1)").arg(reason)); });
 }
 
 void PaletteWindow::copyForRecovery()
@@ -237,7 +250,7 @@ void PaletteWindow::quit()
 void PaletteWindow::prepareFileDialog()
 {
     cdl.InitDir = core::programFolder();
-    cdl.Filter = QStringLiteral("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
+    cdl.Filter = tr("JPEG|*.jpg|BMP|*.bmp|PNG|*.png");
 }
 
 void PaletteWindow::showStatus(const QString& message)
@@ -262,7 +275,7 @@ bool PaletteWindow::openPictureFile(const QString& path)
 {
     const auto picture = core::loadPicture(path);
     if (!picture) {
-        showStatus(QStringLiteral("Could not open %1").arg(QDir::toNativeSeparators(path)));
+        showStatus(tr("Could not open %1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     board_->setBackgroundPicture(*picture);
@@ -277,11 +290,11 @@ bool PaletteWindow::saveAs()
         return false; // a cancelled dialog writes nothing
     const QString path = QDir::toNativeSeparators(cdl.FileName);
     if (const core::SaveResult saved = core::savePicture(board_->savedPicture(), cdl.FileName); !saved) {
-        showStatus(QStringLiteral("Could not save %1: %2").arg(path, saved.failure));
+        showStatus(tr("Could not save %1: %2").arg(path, saved.failure));
         return false;
     }
     board_->markSaved();
-    showStatus(QStringLiteral("Saved %1").arg(path));
+    showStatus(tr("Saved %1").arg(path));
     return true;
 }
 

@@ -86,11 +86,17 @@ Q_SIGNALS:
     // Tools > Options: the app opens the options dialog on its "Palette" tab.
     void optionsRequested();
 
+protected:
+    // A new interface language sets every caption again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void createActions();
     void createDrawMenu();
     void createViewMenu();
     void createDrawingBar();
+    void nameDrawingButtons();
+    void retranslate();
     void updateUndoActions();
     void prepareFileDialog();
     void showStatus(const QString& message);
