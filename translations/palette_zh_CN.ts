@@ -19,7 +19,7 @@
     <message>
         <location filename="../src/palette/ui/palettewindow.cpp" line="36" />
         <source>Palette</source>
-        <translation>Torvane 画板</translation>
+        <translation>画板</translation>
     </message>
     <message>
         <location filename="../src/palette/ui/palettewindow.cpp" line="68" />

@@ -9,6 +9,7 @@
 #include "core/ui/filedialog.h"
 #include "core/ui/fonts.h"
 #include "core/ui/layout.h"
+#include "expression/logic/messages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -401,10 +402,11 @@ void SchoolPanel::showError(const SchoolError& error, const QString& text)
 {
     shownResult_.reset();
     core::setForeground(schoolanswer, errorColour);
-    schoolanswer->setText(error.message);
+    schoolanswer->setText(expression::shownMessage(error.message));
     schoolbeside->setTextFormat(Qt::RichText);
     schoolbeside->setText(markedPlace(text, error.position, error.length));
     shownError_ = text;
+    shownErrorMessage_ = error.message;
     shownErrorPosition_ = error.position;
     shownErrorLength_ = error.length;
     // The expression stays for correction, the offending part selected.
@@ -413,7 +415,7 @@ void SchoolPanel::showError(const SchoolError& error, const QString& text)
         expr->setSelection(error.position, error.length);
     else
         expr->setCursorPosition(error.position);
-    say(tr("%1, at character %2").arg(error.message).arg(error.position + 1));
+    say(tr("%1, at character %2").arg(schoolanswer->text()).arg(error.position + 1));
 }
 
 void SchoolPanel::showNote(const QString& note)
@@ -452,7 +454,7 @@ void SchoolPanel::memory(SchoolAction action)
         const auto failure = action == SchoolAction::MemoryPlus ? session_.memoryAdd(*session_.ans())
                                                                 : session_.memorySubtract(*session_.ans());
         if (failure)
-            showNote(tr("Memory unchanged: %1").arg(failure->message));
+            showNote(tr("Memory unchanged: %1").arg(expression::shownMessage(failure->message)));
     }
     showMemory();
 }
@@ -472,8 +474,10 @@ void SchoolPanel::changeEvent(QEvent* event)
     // shown error's place and the memory's description.
     if (event->type() == QEvent::LanguageChange) {
         showMemory();
-        if (schoolbeside->textFormat() == Qt::RichText && !shownError_.isEmpty())
+        if (schoolbeside->textFormat() == Qt::RichText && !shownError_.isEmpty()) {
+            schoolanswer->setText(expression::shownMessage(shownErrorMessage_));
             schoolbeside->setText(markedPlace(shownError_, shownErrorPosition_, shownErrorLength_));
+        }
     }
     QWidget::changeEvent(event);
 }

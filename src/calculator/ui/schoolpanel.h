@@ -81,6 +81,7 @@ private:
     bool lineAnswered_ = false;
     // The expression and place of the error shown, to mark it again in a new language.
     QString shownError_;
+    QString shownErrorMessage_;
     int shownErrorPosition_ = 0;
     int shownErrorLength_ = 0;
 

@@ -9,6 +9,7 @@
 #include "core/ui/layout.h"
 #include "core/ui/window.h"
 #include "expression/logic/expression.h"
+#include "expression/logic/messages.h"
 #include "grapher/logic/curvereport.h"
 #include "grapher/logic/function.h"
 #include "grapher/logic/scale.h"
@@ -228,7 +229,7 @@ bool GrapherWindow::plotText(const QString& text)
     auto read =
         expression::Expression::read(body, expression::ReadOptions{QStringLiteral("x"), false, false});
     if (const auto* error = std::get_if<expression::ReadError>(&read)) {
-        showError(skipped + error->position, error->message);
+        showError(skipped + error->position, expression::shownMessage(error->message));
         return false;
     }
     const auto compiled = std::make_shared<expression::Compiled>(std::get<expression::Expression>(read));
