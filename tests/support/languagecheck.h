@@ -32,6 +32,9 @@ inline QStringList captions(QWidget* window)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
+        // What a screen reader was last told is news, not a caption.
+        if (widget->objectName() == QLatin1String("announcer"))
+            continue;
         addCaption(result, widget->accessibleName());
         addCaption(result, widget->accessibleDescription());
         addCaption(result, widget->toolTip());

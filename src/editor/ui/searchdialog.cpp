@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QToolButton>
 
 namespace editor {
 
@@ -183,6 +185,10 @@ void SearchDialog::retranslate()
     core::retranslateCaptions(this);
     ts->setTabText(int(SearchTab::Find), tr("查找"));
     ts->setTabText(int(SearchTab::Replace), tr("替换"));
+    // The tab bar's own scroll buttons are named by Qt once; named again here.
+    for (QToolButton* scroll : ts->findChildren<QToolButton*>())
+        scroll->setAccessibleName(QCoreApplication::translate(
+            "QTabBar", scroll->arrowType() == Qt::LeftArrow ? "Scroll Left" : "Scroll Right"));
     ts->adjustSize();
     setWindowTitle(ts->currentIndex() == int(SearchTab::Replace) ? tr("替换") : tr("查找"));
     placeOptions();

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -455,6 +456,19 @@ void TextBoardFrame::changeEvent(QEvent* event)
 void TextBoardFrame::retranslate()
 {
     core::retranslateCaptions(this);
+    // Qt names the items of a document window's own menu once, when it is
+    // made; they are named again in the new language.
+    static const char* const windowMenu[] = {"&Restore",  "&Move",        "&Size", "Mi&nimize",
+                                             "Ma&ximize", "Stay on &Top", "&Close"};
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        QList<QAction*> items;
+        for (QAction* item : window->systemMenu() ? window->systemMenu()->actions() : QList<QAction*>())
+            if (!item->isSeparator())
+                items << item;
+        if (items.size() == int(std::size(windowMenu)))
+            for (int i = 0; i < items.size(); ++i)
+                items[i]->setText(QCoreApplication::translate("QMdiSubWindow", windowMenu[i]));
+    }
     showModifiedMark();
     showPosition();
     showCounts();

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -47,7 +48,7 @@ public:
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             const QString& cell = table_->rows[size_t(index.row())][index.column()];
             if (role == Qt::AccessibleTextRole && cell == undefinedCell)
-                return QStringLiteral("undefined");
+                return QCoreApplication::translate("grapher::ValuesWindow", "undefined");
             return cell;
         }
         if (role == Qt::TextAlignmentRole)
@@ -137,6 +138,12 @@ ValuesWindow::ValuesWindow(Columns columns, QWidget* parent)
     resize(520, 420);
     refresh();
     core::fitOnScreen(this);
+}
+
+ValuesWindow::~ValuesWindow()
+{
+    // The table goes before the view that reads it: the view no longer asks.
+    model_->setTable(nullptr);
 }
 
 void ValuesWindow::refresh()

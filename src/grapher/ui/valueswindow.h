@@ -22,6 +22,7 @@ public:
     // `columns` gives the functions shown now; asked again by refresh().
     using Columns = std::function<std::vector<TableColumn>()>;
     explicit ValuesWindow(Columns columns, QWidget* parent = nullptr);
+    ~ValuesWindow() override;
 
     // The table again, for the functions shown now.
     void refresh();
