@@ -128,5 +128,10 @@
         <source>The expression is empty</source>
         <translation>The expression is empty</translation>
     </message>
+    <message>
+        <location filename="../src/expression/logic/messages.cpp" line="39" />
+        <source>Ans is too large to calculate with</source>
+        <translation>Ans is too large to calculate with</translation>
+    </message>
 </context>
 </TS>

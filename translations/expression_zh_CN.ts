@@ -128,5 +128,10 @@
         <source>The expression is empty</source>
         <translation>算式为空</translation>
     </message>
+    <message>
+        <location filename="../src/expression/logic/messages.cpp" line="39" />
+        <source>Ans is too large to calculate with</source>
+        <translation>Ans 太大，不能参与计算</translation>
+    </message>
 </context>
 </TS>

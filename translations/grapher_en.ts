@@ -464,83 +464,88 @@
 <context>
     <name>grapher::ValuesWindow</name>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="73" />
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="103" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="50" />
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="74" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="104" />
         <source>Table of values</source>
         <translation>Table of values</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="84" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="85" />
         <source>x from</source>
         <translation>x from</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="85" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="86" />
         <source>x to</source>
         <translation>x to</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="86" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="87" />
         <source>Step</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="96" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="97" />
         <source>x &amp;from</source>
         <translation>x &amp;from</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="97" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="98" />
         <source>&amp;to</source>
         <translation>&amp;to</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="98" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="99" />
         <source>&amp;step</source>
         <translation>&amp;step</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="111" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="112" />
         <source>&amp;Copy as text</source>
         <translation>&amp;Copy as text</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="114" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="115" />
         <source>Save as &amp;CSV…</source>
         <translation>Save as CS&amp;V…</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="123" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="124" />
         <source>Table status</source>
         <translation>Table status</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="149" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="156" />
         <source>No function is shown on the plane</source>
         <translation>No function is shown on the plane</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="151" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="158" />
         <source>%1 rows</source>
         <translation>%1 rows</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="168" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="175" />
         <source>Table copied as text</source>
         <translation>Table copied as text</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="182" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="189" />
         <source>CSV table|*.csv</source>
         <translation>CSV table|*.csv</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="191" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="198" />
         <source>Could not save the table as %1: %2</source>
         <translation>Could not save the table as %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/grapher/ui/valueswindow.cpp" line="193" />
+        <location filename="../src/grapher/ui/valueswindow.cpp" line="200" />
         <source>Table saved as %1</source>
         <translation>Table saved as %1</translation>
     </message>

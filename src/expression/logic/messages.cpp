@@ -35,6 +35,8 @@ constexpr std::array messages = {
     QT_TRANSLATE_NOOP("expression::Messages", "This function"),
     QT_TRANSLATE_NOOP("expression::Messages", "The expression is too long (more than %1 characters)"),
     QT_TRANSLATE_NOOP("expression::Messages", "The expression is empty"),
+    // The school mode's own.
+    QT_TRANSLATE_NOOP("expression::Messages", "Ans is too large to calculate with"),
 };
 
 QString translated(const char* source)
