@@ -96,93 +96,63 @@ TextBoardFrame::~TextBoardFrame()
 void TextBoardFrame::createActions()
 {
     newAction = core::makeAction(this, QStringLiteral("new"), QStringLiteral("新建(&N)"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
-                                     newtextdocument();
-                                     TORVANE_CAPTION(newAction, "text", QT_TR_NOOP("新建(&N)"));
-                                 });
+                                 QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newtextdocument(); });
+    TORVANE_CAPTION(newAction, "text", QT_TR_NOOP("新建(&N)"));
     openAction = core::makeAction(this, QStringLiteral("open"), QStringLiteral("打开(&O)..."),
-                                  QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-                                      openDocument();
-                                      TORVANE_CAPTION(openAction, "text", QT_TR_NOOP("打开(&O)..."));
-                                  });
+                                  QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openDocument(); });
+    TORVANE_CAPTION(openAction, "text", QT_TR_NOOP("打开(&O)..."));
     closeAction = core::makeAction(this, QStringLiteral("close"), QStringLiteral("关闭"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_W), [this] {
-                                       closeDocument();
-                                       TORVANE_CAPTION(closeAction, "text", QT_TR_NOOP("关闭"));
-                                   });
-    closeallAction =
-        core::makeAction(this, QStringLiteral("closeall"), QStringLiteral("关闭全部(&L)"), {}, [this] {
-            closeAllDocuments();
-            TORVANE_CAPTION(closeallAction, "text", QT_TR_NOOP("关闭全部(&L)"));
-        });
+                                   QKeySequence(Qt::CTRL | Qt::Key_W), [this] { closeDocument(); });
+    TORVANE_CAPTION(closeAction, "text", QT_TR_NOOP("关闭"));
+    closeallAction = core::makeAction(this, QStringLiteral("closeall"), QStringLiteral("关闭全部(&L)"), {},
+                                      [this] { closeAllDocuments(); });
+    TORVANE_CAPTION(closeallAction, "text", QT_TR_NOOP("关闭全部(&L)"));
     saveAction = core::makeAction(this, QStringLiteral("save"), QStringLiteral("保存(&S)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-                                      saveDocument();
-                                      TORVANE_CAPTION(saveAction, "text", QT_TR_NOOP("保存(&S)"));
-                                  });
-    saveasAction =
-        core::makeAction(this, QStringLiteral("saveas"), QStringLiteral("另存为(&E)..."), {}, [this] {
-            saveDocumentAs();
-            TORVANE_CAPTION(saveasAction, "text", QT_TR_NOOP("另存为(&E)..."));
-        });
+                                  QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveDocument(); });
+    TORVANE_CAPTION(saveAction, "text", QT_TR_NOOP("保存(&S)"));
+    saveasAction = core::makeAction(this, QStringLiteral("saveas"), QStringLiteral("另存为(&E)..."), {},
+                                    [this] { saveDocumentAs(); });
+    TORVANE_CAPTION(saveasAction, "text", QT_TR_NOOP("另存为(&E)..."));
     printAction = core::makeAction(this, QStringLiteral("print"), QStringLiteral("快速打印(&P)"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-                                       quickPrint();
-                                       TORVANE_CAPTION(printAction, "text", QT_TR_NOOP("快速打印(&P)"));
-                                   });
+                                   QKeySequence(Qt::CTRL | Qt::Key_P), [this] { quickPrint(); });
+    TORVANE_CAPTION(printAction, "text", QT_TR_NOOP("快速打印(&P)"));
     printdialogAction =
         core::makeAction(this, QStringLiteral("printdialog"), QStringLiteral("打印(&R)..."),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] {
-                             printWithDialog();
-                             TORVANE_CAPTION(printdialogAction, "text", QT_TR_NOOP("打印(&R)..."));
-                         });
-    printpreviewAction =
-        core::makeAction(this, QStringLiteral("printpreview"), QStringLiteral("打印预览(&V)..."), {}, [this] {
-            printPreview();
-            TORVANE_CAPTION(printpreviewAction, "text", QT_TR_NOOP("打印预览(&V)..."));
-        });
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { printWithDialog(); });
+    TORVANE_CAPTION(printdialogAction, "text", QT_TR_NOOP("打印(&R)..."));
+    printpreviewAction = core::makeAction(this, QStringLiteral("printpreview"),
+                                          QStringLiteral("打印预览(&V)..."), {}, [this] { printPreview(); });
+    TORVANE_CAPTION(printpreviewAction, "text", QT_TR_NOOP("打印预览(&V)..."));
     quitAction = core::makeAction(this, QStringLiteral("quit"), QStringLiteral("退出(&E)"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_Q), [this] {
-                                      close();
-                                      TORVANE_CAPTION(quitAction, "text", QT_TR_NOOP("退出(&E)"));
-                                  });
+                                  QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    TORVANE_CAPTION(quitAction, "text", QT_TR_NOOP("退出(&E)"));
 
     readonlyAction = core::makeAction(this, QStringLiteral("readonly"), QString());
     TORVANE_CAPTION(readonlyAction, "text", QT_TR_NOOP("设为只读"));
     readonlyAction->setCheckable(true);
     connect(readonlyAction, &QAction::toggled, this, &TextBoardFrame::setReadOnly);
 
-    fontAction =
-        core::makeAction(this, QStringLiteral("font"), QStringLiteral("文字格式设置..."), {}, [this] {
-            showFormatDialog();
-            TORVANE_CAPTION(fontAction, "text", QT_TR_NOOP("文字格式设置..."));
-        });
+    fontAction = core::makeAction(this, QStringLiteral("font"), QStringLiteral("文字格式设置..."), {},
+                                  [this] { showFormatDialog(); });
+    TORVANE_CAPTION(fontAction, "text", QT_TR_NOOP("文字格式设置..."));
 
-    horizontalAction =
-        core::makeAction(this, QStringLiteral("horizontal"), QStringLiteral("水平平铺(&H)"), {}, [this] {
-            tileHorizontally();
-            TORVANE_CAPTION(horizontalAction, "text", QT_TR_NOOP("水平平铺(&H)"));
-        });
-    verticalAction =
-        core::makeAction(this, QStringLiteral("vertical"), QStringLiteral("垂直平铺(&V)"), {}, [this] {
-            tileVertically();
-            TORVANE_CAPTION(verticalAction, "text", QT_TR_NOOP("垂直平铺(&V)"));
-        });
-    cascadeAction = core::makeAction(this, QStringLiteral("cascade"), QStringLiteral("层叠(&C)"), {}, [this] {
-        cascade();
-        TORVANE_CAPTION(cascadeAction, "text", QT_TR_NOOP("层叠(&C)"));
-    });
-    arrangeiconsAction =
-        core::makeAction(this, QStringLiteral("arrangeicons"), QStringLiteral("排列图标(&A)"), {}, [this] {
-            arrangeIcons();
-            TORVANE_CAPTION(arrangeiconsAction, "text", QT_TR_NOOP("排列图标(&A)"));
-        });
+    horizontalAction = core::makeAction(this, QStringLiteral("horizontal"), QStringLiteral("水平平铺(&H)"),
+                                        {}, [this] { tileHorizontally(); });
+    TORVANE_CAPTION(horizontalAction, "text", QT_TR_NOOP("水平平铺(&H)"));
+    verticalAction = core::makeAction(this, QStringLiteral("vertical"), QStringLiteral("垂直平铺(&V)"), {},
+                                      [this] { tileVertically(); });
+    TORVANE_CAPTION(verticalAction, "text", QT_TR_NOOP("垂直平铺(&V)"));
+    cascadeAction = core::makeAction(this, QStringLiteral("cascade"), QStringLiteral("层叠(&C)"), {},
+                                     [this] { cascade(); });
+    TORVANE_CAPTION(cascadeAction, "text", QT_TR_NOOP("层叠(&C)"));
+    arrangeiconsAction = core::makeAction(this, QStringLiteral("arrangeicons"),
+                                          QStringLiteral("排列图标(&A)"), {}, [this] { arrangeIcons(); });
+    TORVANE_CAPTION(arrangeiconsAction, "text", QT_TR_NOOP("排列图标(&A)"));
 
-    aboutAction = core::makeAction(
-        this, QStringLiteral("about"), QStringLiteral("关于 Torvane 文本编辑器(&A)..."), {}, [this] {
-            Q_EMIT aboutRequested();
-            TORVANE_CAPTION(aboutAction, "text", QT_TR_NOOP("关于 Torvane 文本编辑器(&A)..."));
-        });
+    aboutAction =
+        core::makeAction(this, QStringLiteral("about"), QStringLiteral("关于 Torvane 文本编辑器(&A)..."), {},
+                         [this] { Q_EMIT aboutRequested(); });
+    TORVANE_CAPTION(aboutAction, "text", QT_TR_NOOP("关于 Torvane 文本编辑器(&A)..."));
 }
 
 void TextBoardFrame::createMenus()

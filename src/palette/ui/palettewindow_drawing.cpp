@@ -63,7 +63,7 @@ void PaletteWindow::createViewMenu()
     auto* sizes = new QActionGroup(this);
     for (int size : Paper::sizes) {
         QAction* action = core::addMenuItem(view, this, QStringLiteral("gridsize%1").arg(size),
-                                            QStringLiteral("Squares of %1 Pixels").arg(size));
+                                            tr("Squares of %1 Pixels").arg(size));
         action->setCheckable(true);
         action->setChecked(size == board_->paper().size);
         sizes->addAction(action);
