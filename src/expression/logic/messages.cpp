@@ -18,6 +18,7 @@ constexpr std::array messages = {
     QT_TRANSLATE_NOOP("expression::Messages", "The tangent of this angle is undefined"),
     QT_TRANSLATE_NOOP("expression::Messages", "Factorial needs a whole number that is not negative"),
     QT_TRANSLATE_NOOP("expression::Messages", "Result too large"),
+    QT_TRANSLATE_NOOP("expression::Messages", "Angle too large"),
     QT_TRANSLATE_NOOP("expression::Messages", "The result is undefined"),
     QT_TRANSLATE_NOOP("expression::Messages", "Number too large"),
     QT_TRANSLATE_NOOP("expression::Messages", "Unexpected '%1'"),
