@@ -192,7 +192,12 @@ ex fromLiteral(const QString& literal, bool& decimal)
     long exponent = 0;
     const qsizetype e = literal.indexOf(u'e', 0, Qt::CaseInsensitive);
     if (e >= 0) {
-        exponent = literal.mid(e + 1).toLong();
+        // An exponent beyond a whole number, or one whose digits alone pass
+        // the bound, is beyond the bound whatever the mantissa.
+        bool whole = false;
+        exponent = literal.mid(e + 1).toLong(&whole);
+        if (!whole || exponent > maxBits / 4 || exponent < -(maxBits / 4))
+            throw Beyond{};
         mantissa = literal.left(e);
         decimal = true;
     }

@@ -143,6 +143,10 @@ void CalculatorExactTest::results_data()
         << "cos(2^53)" << AngleUnit::gradians << "-0.992114701314478 | -0.992114701314478 | same";
     // bounds: the decimal, or too large
     QTest::newRow("1001! is left to the decimal") << "1001!/1000!" << rad << "error: Result too large at 0+5";
+    QTest::newRow("a huge exponent is left to the decimal")
+        << "0e7891489075726530787" << rad << "0 | 0 | same";
+    QTest::newRow("an exponent beyond a whole number too")
+        << "0e99999999999999999999" << rad << "0 | 0 | same";
 }
 
 void CalculatorExactTest::results()
