@@ -1,8 +1,9 @@
 // Start-up benchmark: time from the start of main() to the first window shown,
 // and resident memory once the main window is idle. Runs either
 // the suite ("suite") or a minimal Qt main window of comparable size
-// ("minimal"); bench/run-startup.sh runs both and prints the ratios. "school"
-// is the suite with the calculator's school mode used once.
+// ("minimal"); bench/run-startup.sh runs them and prints the ratios. "school"
+// is the suite with the calculator's school mode used once and its window
+// closed again; "school-open" the same with the window left open.
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 #include "app/suite.h"
@@ -130,8 +131,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const bool suiteMode = argc < 2 || qstrcmp(argv[1], "minimal") != 0;
     // "school": the suite, with the calculator's school mode used once (one
-    // exact answer, the exact helper started) before the memory is read.
-    const bool schoolUsed = argc >= 2 && qstrcmp(argv[1], "school") == 0;
+    // exact answer, the exact helper started) and the calculator closed
+    // before the memory is read; "school-open": the calculator stays open.
+    const bool schoolOpen = argc >= 2 && qstrcmp(argv[1], "school-open") == 0;
+    const bool schoolUsed = schoolOpen || (argc >= 2 && qstrcmp(argv[1], "school") == 0);
 
     const auto reportShown = [] { std::printf("shown_ms %.3f\n", clock_.nsecsElapsed() / 1e6); };
 
@@ -141,7 +144,7 @@ int main(int argc, char** argv)
         app::Suite suite;
         suite.start();
         QTimer::singleShot(0, reportShown);
-        QObject::connect(&suite, &app::Suite::mainWindowShown, &suite, [&suite, schoolUsed] {
+        QObject::connect(&suite, &app::Suite::mainWindowShown, &suite, [&suite, schoolUsed, schoolOpen] {
             if (schoolUsed) {
                 auto* calculator =
                     qobject_cast<calculator::CalculatorWindow*>(suite.tools().open(app::Tool::Calculator));
@@ -152,7 +155,8 @@ int main(int argc, char** argv)
                 QApplication::sendEvent(expr, &enter);
                 std::printf("school_answer %s\n",
                             qPrintable(suite.tools().calculatorSchool().ans()->shown(true)));
-                calculator->close();
+                if (!schoolOpen)
+                    calculator->close();
             }
             reportMemoryWhenIdle();
         });

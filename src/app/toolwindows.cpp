@@ -3,7 +3,30 @@
 #include "app/mainwindow.h"
 #include "options/ui/optionsdialog.h"
 
+#include <QFont>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace app {
+
+namespace {
+
+// Once a tool window is gone, what it alone used goes back to the system:
+// the font engines made for its faces (with their glyph caches and the pages
+// of their font files; the windows still open make theirs again when they
+// next draw text) and the heap it left free.
+void releaseUnusedMemory()
+{
+    QFont::cleanup();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 ToolWindows::~ToolWindows()
 {
@@ -59,6 +82,7 @@ QWidget* ToolWindows::open(Tool tool)
     if (!window)
         return nullptr;
     windows_[tool] = window;
+    connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, releaseUnusedMemory); });
     window->show();
     window->raise();
     window->activateWindow();
