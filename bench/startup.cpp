@@ -155,8 +155,17 @@ int main(int argc, char** argv)
                 QApplication::sendEvent(expr, &enter);
                 std::printf("school_answer %s\n",
                             qPrintable(suite.tools().calculatorSchool().ans()->shown(true)));
-                if (!schoolOpen)
+                if (!schoolOpen) {
                     calculator->close();
+                    // Back at the main window, as a user would be: it draws
+                    // again (on a desktop it is activated and repainted once
+                    // the calculator is gone), so what it needs to draw
+                    // counts.
+                    QTimer::singleShot(100, &suite, [&suite] {
+                        suite.mainWindow()->activateWindow();
+                        suite.mainWindow()->repaint();
+                    });
+                }
             }
             reportMemoryWhenIdle();
         });
