@@ -133,6 +133,7 @@ void FormatDialog::buildControls()
     setTabOrder(checkfontstyle[1], checkfontstyle[2]);
     setTabOrder(checkfontstyle[2], combofontsize);
     setTabOrder(combofontsize, saveandquit);
+    narrowCaptions();
     setTabOrder(saveandquit, cancel);
 }
 
@@ -140,9 +141,17 @@ void FormatDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         core::retranslateCaptions(this);
+        narrowCaptions();
         retranslateThemes();
     }
     QWidget::changeEvent(event);
+}
+
+// A language whose captions run longer takes a narrower face of the font.
+void FormatDialog::narrowCaptions()
+{
+    core::narrowToFit({Label2, Label3});
+    core::narrowToFit({checkfontstyle[0], checkfontstyle[1], checkfontstyle[2]});
 }
 
 void FormatDialog::retranslateThemes()

@@ -50,6 +50,7 @@ protected:
 private:
     void buildControls();
     void retranslateThemes();
+    void narrowCaptions();
     void fill(const FormatFill& fill);
 
     TextFormat& store_;

@@ -100,6 +100,8 @@ void SearchDialog::buildControls()
     Text2 = label(QStringLiteral("Text2"), QT_TR_NOOP("替换为："), 1080);
     ctarget = box(QStringLiteral("ctarget"), QT_TR_NOOP("替换为"), 1050);
     Text2->setBuddy(ctarget);
+    // A language whose captions run longer takes a narrower face of the font.
+    core::narrowToFit({Text1, Text2});
     // Enter in the search box on the find tab looks for the next match.
     connect(starget, &QLineEdit::returnPressed, this, [this] {
         if (cmdsearchnext->isVisibleTo(this))
@@ -165,6 +167,19 @@ void SearchDialog::buildControls()
 
 void SearchDialog::placeOptions()
 {
+    // The options stand right of the tabs; where a language's captions make
+    // them too wide for that room, they take a narrower face of their font.
+    const int room = width() - core::twips(120) - ts->geometry().right() - 4;
+    for (const int stretch : core::narrowings) {
+        int needed = 0;
+        for (QCheckBox* box : {wholewords, matchcase}) {
+            box->setFont(core::narrowed(box->font(), stretch));
+            box->adjustSize();
+            needed += box->width() + 4;
+        }
+        if (needed <= room)
+            break;
+    }
     int right = width() - core::twips(120);
     for (QCheckBox* box : {wholewords, matchcase}) {
         box->adjustSize();
@@ -183,6 +198,7 @@ void SearchDialog::changeEvent(QEvent* event)
 void SearchDialog::retranslate()
 {
     core::retranslateCaptions(this);
+    core::narrowToFit({Text1, Text2});
     ts->setTabText(int(SearchTab::Find), tr("查找"));
     ts->setTabText(int(SearchTab::Replace), tr("替换"));
     // The tab bar's own scroll buttons are named by Qt once; named again here.
