@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
+#include <functional>
 
 namespace languagetest {
 
@@ -106,6 +107,25 @@ inline QStringList clashingAccessKeys(QWidget* window)
         }
     }
     return clashes;
+}
+
+// What is wrong with the captions of `window` in `language`: in English a
+// Chinese character, in Chinese an English word outside `kept`, in either an
+// access key used twice in one menu. `own` picks out captions that are the
+// user's own (documents' names) or names that stay in every language.
+inline QStringList languageFaults(QWidget* window, const QString& language, const QSet<QString>& kept,
+                                  const std::function<bool(const QString&)>& own = {})
+{
+    QStringList faults;
+    for (const QString& caption : captions(window)) {
+        if (own && own(caption))
+            continue;
+        if (language == QLatin1String("en") ? hasChinese(caption) : !englishWords(caption, kept).isEmpty())
+            faults << caption;
+    }
+    for (const QString& clash : clashingAccessKeys(window))
+        faults << QStringLiteral("access key twice in ") + clash;
+    return faults;
 }
 
 } // namespace languagetest

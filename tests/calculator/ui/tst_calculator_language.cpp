@@ -79,14 +79,8 @@ void CalculatorLanguageTest::captionsFollowTheLanguage()
                                 QStringLiteral("sin"), QStringLiteral("cos"),  QStringLiteral("tan"),
                                 QStringLiteral("ln"),  QStringLiteral("log"),  QStringLiteral("DEG"),
                                 QStringLiteral("RAD"), QStringLiteral("GRAD"), QStringLiteral("txt")};
-    for (const QString& caption : languagetest::captions(window_)) {
-        if (language == QLatin1String("en"))
-            QVERIFY2(!languagetest::hasChinese(caption), qPrintable(caption));
-        else
-            QVERIFY2(languagetest::englishWords(caption, kept).isEmpty(), qPrintable(caption));
-    }
-    QVERIFY2(languagetest::clashingAccessKeys(window_).isEmpty(),
-             qPrintable(languagetest::clashingAccessKeys(window_).join(u',')));
+    const QStringList faults = languagetest::languageFaults(window_, language, kept);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QCOMPARE(find<QPushButton>(QStringLiteral("cmdsqr"))->accessibleName(), squareRoot);
     QCOMPARE(find<QPushButton>(QStringLiteral("cmdsqr"))->text(), QStringLiteral("Sqr"));
     core::setInterfaceLanguage(QString());

@@ -104,21 +104,14 @@ void EditorLanguageTest::captionsFollowTheLanguage()
                                 QStringLiteral("jpg"),     QStringLiteral("bmp"), QStringLiteral("png"),
                                 QStringLiteral("Unicode")};
     for (QWidget* window : {static_cast<QWidget*>(frame_), dialog("frmsearch"), dialog("frmlanguage")}) {
-        for (const QString& caption : languagetest::captions(window)) {
-            // The encodings' names stay in every language.
-            if (editor::findEncoding(caption))
-                continue;
-            // The documents' own names and the fonts' names are the user's.
-            if (caption.startsWith(QStringLiteral("新建 文本文档")) ||
-                caption.startsWith(QLatin1String("New text")))
-                continue;
-            if (language == QLatin1String("en"))
-                QVERIFY2(!languagetest::hasChinese(caption), qPrintable(caption));
-            else
-                QVERIFY2(languagetest::englishWords(caption, kept).isEmpty(), qPrintable(caption));
-        }
-        QVERIFY2(languagetest::clashingAccessKeys(window).isEmpty(),
-                 qPrintable(languagetest::clashingAccessKeys(window).join(u',')));
+        // The encodings' names stay in every language; the documents' own
+        // names are the user's.
+        const QStringList faults =
+            languagetest::languageFaults(window, language, kept, [](const QString& caption) {
+                return editor::findEncoding(caption) || caption.startsWith(QStringLiteral("新建 文本文档")) ||
+                       caption.startsWith(QLatin1String("New text"));
+            });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 }
 

@@ -106,14 +106,8 @@ void GrapherLanguageTest::captionsFollowTheLanguage()
                                 QStringLiteral("png"),     QStringLiteral("svg"), QStringLiteral("csv"),
                                 QStringLiteral("Shift"),   QStringLiteral("Home")};
     for (QWidget* window : {static_cast<QWidget*>(window_), valuesWindow()}) {
-        for (const QString& caption : languagetest::captions(window)) {
-            if (language == QLatin1String("en"))
-                QVERIFY2(!languagetest::hasChinese(caption), qPrintable(caption));
-            else
-                QVERIFY2(languagetest::englishWords(caption, kept).isEmpty(), qPrintable(caption));
-        }
-        QVERIFY2(languagetest::clashingAccessKeys(window).isEmpty(),
-                 qPrintable(languagetest::clashingAccessKeys(window).join(u',')));
+        const QStringList faults = languagetest::languageFaults(window, language, kept);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
     core::setInterfaceLanguage(QString());
     QCOMPARE(languagetest::captions(window_) + languagetest::captions(valuesWindow()), designed);

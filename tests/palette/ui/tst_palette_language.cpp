@@ -69,14 +69,8 @@ void PaletteLanguageTest::captionsFollowTheLanguage()
     QVERIFY(core::setInterfaceLanguage(language) > 0);
     const QSet<QString> kept = {QStringLiteral("JPEG"), QStringLiteral("BMP"), QStringLiteral("PNG"),
                                 QStringLiteral("Torvane")};
-    for (const QString& caption : languagetest::captions(window_)) {
-        if (language == QLatin1String("en"))
-            QVERIFY2(!languagetest::hasChinese(caption), qPrintable(caption));
-        else
-            QVERIFY2(languagetest::englishWords(caption, kept).isEmpty(), qPrintable(caption));
-    }
-    QVERIFY2(languagetest::clashingAccessKeys(window_).isEmpty(),
-             qPrintable(languagetest::clashingAccessKeys(window_).join(u',')));
+    const QStringList faults = languagetest::languageFaults(window_, language, kept);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     // The drawing bar's keys show and are named by the caption without its access key.
     QWidget* pen = window_->findChild<QWidget*>(QStringLiteral("toolpenbutton"));
     QCOMPARE(pen->accessibleName(), penButton);
