@@ -1,5 +1,6 @@
 #include "app/suite.h"
 
+#include "app/freememory.h"
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 #include "app/tooltable.h"
@@ -10,22 +11,7 @@
 
 #include <QTimer>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace app {
-
-namespace {
-
-void returnFreeMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-} // namespace
 
 Suite::Suite()
 {

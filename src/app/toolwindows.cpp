@@ -3,12 +3,10 @@
 #include "app/mainwindow.h"
 #include "options/ui/optionsdialog.h"
 
+#include "app/freememory.h"
+
 #include <QFont>
 #include <QTimer>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace app {
 
@@ -21,9 +19,7 @@ namespace {
 void releaseUnusedMemory()
 {
     QFont::cleanup();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    returnFreeMemory();
 }
 
 } // namespace
